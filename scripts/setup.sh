@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages whatever building, running and testing Orvanix needs and is
+# not there yet. Safe to run again: with everything present it installs nothing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    fonts-liberation2
+    xvfb xauth xdotool xclip
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+run_as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "error: these Debian packages are missing and installing them needs root:" >&2
+        echo "  apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    run_as_root=(sudo)
+fi
+if ! "${run_as_root[@]}" apt-get update \
+    || ! DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y \
+        --no-install-recommends "${missing[@]}"; then
+    echo "error: could not install ${missing[*]} with apt-get; install them and try again." >&2
+    exit 1
+fi

@@ -1,0 +1,82 @@
+#include "FloatingPoint.h"
+#include "FakeDurationFields.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <fpu_control.h>
+
+namespace {
+
+class FloatingPointTest : public testing::Test
+{
+protected:
+    void TearDown() override { SetFloatingPointMode(); }
+};
+
+TEST_F(FloatingPointTest, ModeRestoresExtendedPrecisionAndRoundingToNearest)
+{
+    // What a library might leave behind: double precision, rounding upward.
+    fpu_control_t control = 0;
+    _FPU_GETCW(control);
+    control = static_cast<fpu_control_t>((control & ~_FPU_EXTENDED) | _FPU_DOUBLE);
+    _FPU_SETCW(control);
+    std::fesetround(FE_UPWARD);
+
+    SetFloatingPointMode();
+
+    volatile long double tiny = 0x1p-60L;
+    EXPECT_EQ((1.0L + tiny) - 1.0L, tiny);
+    EXPECT_EQ(FormatFixed(ParseDecimal("0.625").value, 0, 2), "0.63");
+    EXPECT_EQ(RoundHalfEven(ParseDecimal("2.5").value), 2);
+    EXPECT_EQ(static_cast<double>(ParseDecimal("12.345").value), 12.345);
+}
+
+TEST_F(FloatingPointTest, FaultFlagsBecomeExceptions)
+{
+    const struct
+    {
+        int flag;
+        const char *message;
+    } cases[] = {
+        {FE_INVALID, "Neplatná operácia v pohyblivej rádovej čiarke"},
+        {FE_DIVBYZERO, "Delenie nulou v pohyblivej rádovej čiarke"},
+        {FE_OVERFLOW, "Pretečenie v pohyblivej rádovej čiarke"},
+    };
+    for (const auto &c : cases) {
+        ClearFloatingPointFaults();
+        std::feraiseexcept(c.flag);
+        try {
+            ThrowOnFloatingPointFault();
+            ADD_FAILURE() << "no exception for " << c.message;
+        } catch (const FloatingPointError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_NO_THROW(ThrowOnFloatingPointFault()) << "flags not cleared after " << c.message;
+    }
+    std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
+    EXPECT_NO_THROW(ThrowOnFloatingPointFault());
+}
+
+TEST_F(FloatingPointTest, ConversionRefusesToWriteAnOverflowedValue)
+{
+    // No field can hold an exponent; forced here to make the double overflow.
+    FakeDurationFields hours("1e999", "     ", "      7.000");
+    EXPECT_THROW(CommitHours(hours), FloatingPointError);
+    EXPECT_EQ(hours.texts[2], "      7.000");
+
+    FakeDurationFields decimal("    1", "    2", "1e999999999");
+    EXPECT_THROW(CommitDecimal(decimal), FloatingPointError);
+    EXPECT_EQ(decimal.texts[0], "    1");
+}
+
+TEST_F(FloatingPointTest, StaleFlagsFromEarlierWorkDoNotFailAConversion)
+{
+    std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+    FakeDurationFields fields("    7", "   45", "       .   ");
+    EXPECT_NO_THROW(CommitMinutes(fields));
+    EXPECT_EQ(fields.texts[2], "  7.750");
+}
+
+} // namespace
