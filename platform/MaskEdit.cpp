@@ -1,0 +1,229 @@
+#include "MaskEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+const QString DefaultMask = QStringLiteral("!99999;1; ");
+
+bool IsShortcut(const QKeyEvent *event, Qt::KeyboardModifiers modifiers, Qt::Key key)
+{
+    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == modifiers;
+}
+
+} // namespace
+
+MaskEdit::MaskEdit(QWidget *parent)
+    : QLineEdit(parent), mask_(DefaultMask), model_(DefaultMask.toStdString())
+{
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    showModel();
+}
+
+void MaskEdit::setEditMask(const QString &mask)
+{
+    mask_ = mask;
+    model_ = MaskEditModel(mask.toStdString());
+    setMaxLength(static_cast<int>(model_.size()));
+    showModel();
+}
+
+void MaskEdit::setFieldText(std::string_view text)
+{
+    model_.setText(text);
+    showModel();
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent *event)
+{
+    KeyCode key = KeyCodeFromQt(event->key());
+    emit keyDown(key, event->modifiers());
+    // Escape, Return and Enter belong to the owner; the field itself shows nothing of them.
+    if (key == 0 || key == KeyEscape || key == KeyReturn || key == KeyEnter) {
+        event->accept();
+        return;
+    }
+    if (handleEditKey(event)) {
+        event->accept();
+        showModel();
+    } else {
+        event->ignore();
+    }
+}
+
+bool MaskEdit::handleEditKey(QKeyEvent *event)
+{
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (event->matches(QKeySequence::Copy)
+        || IsShortcut(event, Qt::ControlModifier, Qt::Key_Insert))
+        copy();
+    else if (event->matches(QKeySequence::Cut)
+        || IsShortcut(event, Qt::ShiftModifier, Qt::Key_Delete))
+        cut();
+    else if (event->matches(QKeySequence::Paste)
+        || IsShortcut(event, Qt::ShiftModifier, Qt::Key_Insert))
+        paste();
+    else if (event->matches(QKeySequence::SelectAll))
+        model_.selectAll();
+    else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return true; // overwrite-only fields keep no history
+    else if (event->key() == Qt::Key_Backspace)
+        model_.backspace();
+    else if (event->key() == Qt::Key_Delete)
+        model_.deleteForward();
+    else if (event->key() == Qt::Key_Left)
+        model_.moveLeft(shift);
+    else if (event->key() == Qt::Key_Right)
+        model_.moveRight(shift);
+    else if (event->key() == Qt::Key_Home)
+        model_.moveHome(shift);
+    else if (event->key() == Qt::Key_End)
+        model_.moveEnd(shift);
+    else if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        return true;
+    else if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false; // left to the window's shortcuts and access keys
+    else if (!event->text().isEmpty() && event->text().front().isPrint())
+        typeText(event->text());
+    else
+        return false;
+    return true;
+}
+
+void MaskEdit::typeText(const QString &text)
+{
+    for (char32_t character : text.toUcs4())
+        if (!model_.type(character))
+            refuse();
+}
+
+void MaskEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Only committed text counts, and only through the typing rules.
+    if (!event->commitString().isEmpty()) {
+        typeText(event->commitString());
+        showModel();
+    }
+    event->accept();
+}
+
+void MaskEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason)
+        model_.selectAll();
+    showModel();
+}
+
+void MaskEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    showModel();
+}
+
+void MaskEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept(); // no paste of the primary selection behind the mask's back
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    model_.placeCaret(
+        static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), extend);
+    showModel();
+    event->accept();
+}
+
+void MaskEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        model_.placeCaret(
+            static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), true);
+        showModel();
+    }
+    event->accept();
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void MaskEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        selectAllText();
+    event->accept();
+}
+
+void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const bool hasText = !model_.selectedText().empty();
+    menu.addAction(tr("Vystrihnúť"), this, &MaskEdit::cut)->setEnabled(hasText);
+    menu.addAction(tr("Kopírovať"), this, &MaskEdit::copy)->setEnabled(hasText);
+    menu.addAction(tr("Prilepiť"), this, &MaskEdit::paste);
+    menu.addSeparator();
+    menu.addAction(tr("Vybrať všetko"), this, &MaskEdit::selectAllText);
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
+void MaskEdit::copy()
+{
+    const std::string selected = model_.selectedText();
+    if (!selected.empty())
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(selected.data(), static_cast<qsizetype>(selected.size())));
+}
+
+void MaskEdit::cut()
+{
+    const std::string selected = model_.cut();
+    if (!selected.empty())
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(selected.data(), static_cast<qsizetype>(selected.size())));
+    showModel();
+}
+
+void MaskEdit::paste()
+{
+    const QList<uint> characters = QGuiApplication::clipboard()->text().toUcs4();
+    const std::u32string text(characters.begin(), characters.end());
+    model_.paste(text);
+    showModel();
+}
+
+void MaskEdit::selectAllText()
+{
+    model_.selectAll();
+    showModel();
+}
+
+void MaskEdit::refuse()
+{
+    QApplication::beep();
+    emit refused();
+}
+
+void MaskEdit::showModel()
+{
+    const QString shown
+        = QString::fromLatin1(model_.text().data(), static_cast<qsizetype>(model_.size()));
+    if (QLineEdit::text() != shown)
+        QLineEdit::setText(shown);
+    const auto start = static_cast<int>(model_.highlightStart());
+    const auto length = static_cast<int>(model_.highlightLength());
+    // Out of focus only a real selection stays marked; the caret's character does not.
+    if (length > 0 && (hasFocus() || model_.selectionLength() > 0))
+        setSelection(start + length, -length);
+    else
+        setCursorPosition(static_cast<int>(model_.caret()));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// A masked entry field: a line edit whose every change goes through MaskEditModel. The owner's
+// keyDown handler runs before the field's own handling and may set the key to 0 to take it.
+
+#include "KeyCodes.h"
+#include "MaskEditModel.h"
+
+#include <QLineEdit>
+
+class MaskEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString editMask READ editMask WRITE setEditMask)
+
+public:
+    explicit MaskEdit(QWidget *parent = nullptr);
+
+    QString editMask() const { return mask_; }
+    void setEditMask(const QString &mask);
+
+    // Exactly one character a position, blanks and literals included.
+    const std::string &fieldText() const { return model_.text(); }
+    // Fits the text into the positions and puts the caret at the first one.
+    void setFieldText(std::string_view text);
+
+    const MaskEditModel &model() const { return model_; }
+
+signals:
+    void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);
+    // A keystroke or edit the mask did not take; the field has beeped.
+    void refused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool handleEditKey(QKeyEvent *event);
+    void typeText(const QString &text);
+    void copy();
+    void cut();
+    void paste();
+    void selectAllText();
+    void refuse();
+    void showModel();
+
+    QString mask_;
+    MaskEditModel model_;
+};

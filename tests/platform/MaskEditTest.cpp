@@ -1,0 +1,202 @@
+#include "MaskEdit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two fields under a label, shown and active, with a count of the keys that reach the window.
+class FieldWindow : public QWidget
+{
+public:
+    FieldWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        label = new QLabel(QStringLiteral("&Hodiny"), this);
+        hours = new MaskEdit(this);
+        decimal = new MaskEdit(this);
+        decimal->setEditMask(QStringLiteral("!9999999.999;1; "));
+        label->setBuddy(hours);
+        layout->addWidget(label);
+        layout->addWidget(hours);
+        layout->addWidget(decimal);
+        show();
+        activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+        hours->setFocus();
+    }
+
+    QLabel *label;
+    MaskEdit *hours;
+    MaskEdit *decimal;
+    int keysReachingWindow = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++keysReachingWindow; }
+};
+
+TEST(MaskEdit, TypingGoesThroughTheMaskAndRefusalsBeep)
+{
+    FieldWindow window;
+    QSignalSpy refused(window.hours, &MaskEdit::refused);
+    QTest::keyClicks(window.hours, "123456");
+    EXPECT_EQ(window.hours->fieldText(), "12345");
+    EXPECT_EQ(window.hours->text(), QStringLiteral("12345"));
+    EXPECT_EQ(refused.count(), 1);
+
+    window.hours->setFieldText("");
+    QTest::keyClicks(window.hours, ",- a.");
+    EXPECT_EQ(window.hours->fieldText(), "     ");
+    EXPECT_EQ(refused.count(), 6);
+
+    window.decimal->setFocus();
+    QTest::keyClicks(window.decimal, "1.5");
+    EXPECT_EQ(window.decimal->fieldText(), "1      .5  ");
+}
+
+TEST(MaskEdit, ShowsTheCharacterAtTheCaretSelected)
+{
+    FieldWindow window;
+    window.hours->setFieldText("12345");
+    QTest::keyClick(window.hours, Qt::Key_Right);
+    EXPECT_EQ(window.hours->selectedText(), QStringLiteral("2"));
+    EXPECT_EQ(window.hours->model().caret(), 1U);
+}
+
+TEST(MaskEdit, OwnersKeyHandlerRunsFirstAndCanTakeTheKey)
+{
+    FieldWindow window;
+    std::string textSeen;
+    QObject::connect(window.hours, &MaskEdit::keyDown, [&](KeyCode &key, Qt::KeyboardModifiers) {
+        textSeen = window.hours->fieldText();
+        if (key == '5')
+            key = 0;
+    });
+    QTest::keyClicks(window.hours, "75");
+    EXPECT_EQ(textSeen, "7    ");
+    EXPECT_EQ(window.hours->fieldText(), "7    ");
+}
+
+TEST(MaskEdit, EscapeReturnAndEnterStayInTheFieldWithoutEffect)
+{
+    FieldWindow window;
+    QSignalSpy refused(window.hours, &MaskEdit::refused);
+    std::vector<KeyCode> codes;
+    QObject::connect(window.hours, &MaskEdit::keyDown,
+        [&](KeyCode &key, Qt::KeyboardModifiers) { codes.push_back(key); });
+    window.hours->setFieldText("   42");
+    QTest::keyClick(window.hours, Qt::Key_Escape);
+    QTest::keyClick(window.hours, Qt::Key_Return);
+    QTest::keyClick(window.hours, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(codes, (std::vector<KeyCode> {KeyEscape, KeyReturn, KeyEnter}));
+    EXPECT_EQ(window.hours->fieldText(), "   42");
+    EXPECT_EQ(window.keysReachingWindow, 0);
+    EXPECT_EQ(refused.count(), 0);
+}
+
+TEST(MaskEdit, EnteredByTabOrAccessKeySelectsAllButProgramFocusKeepsTheCaret)
+{
+    FieldWindow window;
+    window.decimal->setFieldText("7.750");
+    QTest::keyClick(window.hours, Qt::Key_Tab);
+    ASSERT_TRUE(window.decimal->hasFocus());
+    EXPECT_EQ(window.decimal->selectedText(), QStringLiteral("      7.750"));
+    QTest::keyClick(window.decimal, Qt::Key_3);
+    EXPECT_EQ(window.decimal->fieldText(), "3      .   ");
+
+    window.hours->setFieldText("   12");
+    QTest::keyClick(window.decimal, Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(window.hours->hasFocus());
+    EXPECT_EQ(window.hours->selectedText(), QStringLiteral("   12"));
+
+    window.decimal->setFieldText("1.5");
+    window.decimal->setFocus();
+    EXPECT_EQ(window.decimal->model().caret(), 0U);
+    EXPECT_EQ(window.decimal->model().selectionLength(), 0U);
+}
+
+TEST(MaskEdit, ClipboardKeysFollowThePasteRules)
+{
+    FieldWindow window;
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a2\u00e9345"));
+    QTest::keyClick(window.hours, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.hours->fieldText(), "1 2 3");
+
+    QTest::keyClick(window.hours, Qt::Key_Home);
+    QTest::keyClick(window.hours, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(window.hours, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1 "));
+    EXPECT_EQ(window.hours->fieldText(), "  2 3");
+
+    QTest::keyClick(window.hours, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.hours->fieldText(), "  2 3");
+}
+
+TEST(MaskEdit, ContextMenuPasteCannotPutALetterIn)
+{
+    FieldWindow window;
+    QGuiApplication::clipboard()->setText(QStringLiteral("x9y"));
+    bool triggered = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("Prilepiť")) {
+                action->trigger();
+                triggered = true;
+            }
+        menu->close();
+    });
+    QContextMenuEvent event(
+        QContextMenuEvent::Keyboard, QPoint(5, 5), window.hours->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.hours, &event);
+    EXPECT_TRUE(triggered);
+    EXPECT_EQ(window.hours->fieldText(), " 9   ");
+}
+
+TEST(MaskEdit, InputMethodTextIsTypedThroughTheMask)
+{
+    FieldWindow window;
+    QSignalSpy refused(window.hours, &MaskEdit::refused);
+    QInputMethodEvent preedit(QStringLiteral("abc"), {});
+    QApplication::sendEvent(window.hours, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("a5\u0661"));
+    QApplication::sendEvent(window.hours, &commit);
+    EXPECT_EQ(window.hours->fieldText(), "5    ");
+    EXPECT_EQ(refused.count(), 2);
+}
+
+TEST(MaskEdit, MouseClickPlacesTheCaretAndOtherButtonsDoNotPaste)
+{
+    FieldWindow window;
+    window.hours->setFieldText("12345");
+    QTest::mouseClick(window.hours, Qt::LeftButton, {}, QPoint(window.hours->width() - 2, 5));
+    EXPECT_EQ(window.hours->model().caret(), 5U);
+    QTest::mouseClick(window.hours, Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_EQ(window.hours->model().caret(), 0U);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"), QClipboard::Selection);
+    QTest::mouseClick(window.hours, Qt::MiddleButton, {}, QPoint(2, 5));
+    EXPECT_EQ(window.hours->fieldText(), "12345");
+}
+
+TEST(MaskEdit, TellsAssistiveTechnologyItsTextAndName)
+{
+    FieldWindow window;
+    window.hours->setFieldText("7");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window.hours);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Hodiny"));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("    7"));
+}
+
+} // namespace
