@@ -1,0 +1,159 @@
+#include "Application.h"
+
+#include "ErrorText.h"
+#include "Form.h"
+
+#include <QFont>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Qt reports a missing display as a fatal message and aborts. While the application object is
+// being created, its messages are held back: a fatal one becomes one clear line and a plain
+// exit, the others are passed on once the window system has been reached.
+bool startingUp = false;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg && startingUp) {
+        std::fputs(
+            "Orvanix potrebuje grafické prostredie (X11 alebo Wayland), žiadne nie je dostupné.\n",
+            stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (startingUp) {
+        heldMessages.emplace_back(type, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+int &BeginStartup(int &argc)
+{
+    startingUp = true;
+    qInstallMessageHandler(StartupMessageHandler);
+    return argc;
+}
+
+void EndStartup()
+{
+    startingUp = false;
+    qInstallMessageHandler(nullptr);
+    for (const auto &[type, message] : heldMessages)
+        qt_message_output(type, QMessageLogContext(), message);
+    heldMessages.clear();
+}
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc), argv)
+{
+    EndStartup();
+    setQuitOnLastWindowClosed(false);
+    // The windows are laid out for this classic face; a metric-compatible sans stands in.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+            QStringLiteral("DejaVu Sans")});
+}
+
+Application::~Application()
+{
+    destroyForms();
+}
+
+void Application::adopt(Form *form)
+{
+    forms_.emplace_back(form);
+    if (mainForm_ == nullptr)
+        mainForm_ = form;
+    form->createNativeWindow();
+}
+
+void Application::run()
+{
+    if (mainForm_ == nullptr)
+        return;
+    mainForm_->show();
+    QEventLoop loop;
+    runLoop(loop);
+}
+
+void Application::runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags)
+{
+    if (terminated_)
+        return;
+    loops_.push_back(&loop);
+    loop.exec(flags);
+    loops_.pop_back();
+}
+
+void Application::terminate()
+{
+    if (terminated_)
+        return;
+    terminated_ = true;
+    // Each running loop, the modal ones included, ends once the event in hand is done.
+    // QApplication::quit() would first ask every window to close, which is how we got here.
+    for (QEventLoop *loop : loops_)
+        loop->exit(0);
+}
+
+void Application::destroyForms()
+{
+    while (!forms_.empty())
+        forms_.pop_back();
+    mainForm_ = nullptr;
+    terminated_ = false;
+}
+
+void Application::showException(const std::exception &error)
+{
+    const std::string text = ErrorBoxText(error.what());
+    QMessageBox::critical(
+        activeWindow(), applicationName(), QString::fromStdString(text), QMessageBox::Ok);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // Once terminating, the event in hand is the last one handled.
+    if (terminated_ && IsInput(event->type()))
+        return true;
+    // Handlers catch their own errors (Form::guard); this is the last net for anything else.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showException(error);
+    } catch (...) {
+        showException(std::runtime_error("Neznáma chyba"));
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The application object: owns the windows, knows the main one (the first created), runs the
+// event loop until a terminate request, and shows errors that escape a handler.
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class Form;
+
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Exits with a one-line message instead of aborting when no window system can be reached.
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    static Application *instance()
+    {
+        return qobject_cast<Application *>(QCoreApplication::instance());
+    }
+
+    // Creates a window owned by the application and stores it in `reference`; the first one
+    // becomes the main window. Its native window is created and placed at once.
+    template<class F> void createForm(F *&reference)
+    {
+        reference = new F();
+        adopt(reference);
+    }
+
+    Form *mainForm() const { return mainForm_; }
+    bool terminated() const { return terminated_; }
+
+    // Shows the main window, then handles events until the terminated flag is set.
+    void run();
+    // Sets the terminated flag; the code that asked runs on, then no further input is handled.
+    void terminate();
+    // Destroys the windows, the last created first; afterwards the application starts over.
+    void destroyForms();
+
+    // Runs `loop` until it is quit or the application terminates.
+    void runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+
+    // The critical error box with its one OK button.
+    void showException(const std::exception &error);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void adopt(Form *form);
+
+    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<QEventLoop *> loops_;
+    Form *mainForm_ = nullptr;
+    bool terminated_ = false;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+// The base of the program's windows: one close operation for every way of closing, placement
+// in the middle of the desktop, modal display with its own event loop, the window's own key
+// event, access keys that work whatever modifiers are held, and handlers bound so that an error
+// escaping them is shown instead of unwinding through Qt.
+
+#include "KeyCodes.h"
+
+#include <QEventLoop>
+#include <QMainWindow>
+
+#include <exception>
+
+class Form : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ModalResultNone = 0;
+    static constexpr int ModalResultCancel = 2;
+
+    explicit Form(QWidget *parent = nullptr);
+
+    // Modal: ends the display with the cancel result. Otherwise the main window terminates the
+    // application and any other window hides.
+    void closeForm();
+    // Shows the window application-modal and returns its modal result once it has closed.
+    int showModal();
+    bool isModal() const { return modal_; }
+
+    // Computes the place from the inner size and the desktop, once, and creates the native
+    // window there.
+    void createNativeWindow();
+
+    // The control that gets the focus whenever the window is shown.
+    void setActiveControl(QWidget *control);
+
+protected:
+    // After the window's description has been applied: labels take the size of their text and
+    // menu captions without an access key get one.
+    void finishSetup();
+
+signals:
+    void shown();
+    void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    // Connects `signal` of `sender` to `handler` of the derived window, which gets the sender
+    // first and then the signal's arguments.
+    template<class Sender, class Signal, class Owner, class... Args>
+    void bind(Sender *sender, Signal signal, void (Owner::*handler)(QObject *, Args...))
+    {
+        connect(sender, signal, this, [this, sender, handler](Args... args) {
+            guard([&] { (static_cast<Owner *>(this)->*handler)(sender, args...); });
+        });
+    }
+
+    template<class Body> void guard(Body &&body)
+    {
+        try {
+            body();
+        } catch (const std::exception &error) {
+            reportError(error);
+        }
+    }
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool offerToAccessKeys(KeyCode key);
+    void reportError(const std::exception &error);
+
+    QWidget *activeControl_ = nullptr;
+    bool placed_ = false;
+    bool modal_ = false;
+    int modalResult_ = ModalResultNone;
+    QEventLoop *modalLoop_ = nullptr;
+};

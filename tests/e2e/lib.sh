@@ -1,0 +1,69 @@
+# Shared by the end-to-end tests: a private Xvfb display, the program on it, and real X key
+# events through XTEST.
+
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_display() {
+    local fd_file
+    fd_file=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$fd_file" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fd_file")"
+    rm -f "$fd_file"
+    trap 'kill "$XVFB_PID" 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+}
+
+# Starts the program and waits for its main window to be mapped; sets PROGRAM_PID and WINDOW.
+start_program() {
+    "$@" &
+    PROGRAM_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanix') \
+        || fail "the main window did not appear"
+    WINDOW=$(echo "$WINDOW" | head -n1)
+    xdotool windowfocus --sync "$WINDOW"
+}
+
+keys() {
+    xdotool key --delay 40 "$@"
+    sleep 0.15
+}
+
+type_text() {
+    xdotool type --delay 40 "$1"
+    sleep 0.15
+}
+
+# The text of the field that Tab enters next, read through the program's own copy command:
+# a field entered by Tab selects all of it.
+copy_field_after_tab() {
+    keys Tab ctrl+c
+    xclip -o -selection clipboard
+}
+
+# Waits for the program to end and fails unless it ended with code 0.
+expect_exit_zero() {
+    local code=0
+    for _ in $(seq 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end"
+    wait "$PROGRAM_PID" || code=$?
+    PROGRAM_PID=
+    [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+expect_equal() {
+    [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"
+}

@@ -1,0 +1,16 @@
+// Runs a GoogleTest suite inside the program's own application object on the offscreen
+// platform, so that window tests see the same close, terminate and error handling.
+
+#include "Application.h"
+#include "FloatingPoint.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    SetFloatingPointMode();
+    testing::InitGoogleTest(&argc, argv);
+    Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,176 @@
+#include "ModalHelpers.h"
+#include "WindowFixture.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+// The offscreen platform activates windows one request after another, not at once.
+bool WaitUntilActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+class AuthorWindowTest : public WindowFixture
+{
+protected:
+    // Displays the author window modally; `whileShown` runs inside the display.
+    int Display(std::function<void()> whileShown)
+    {
+        // As a user would, start from the main window, active again after any earlier display.
+        EXPECT_TRUE(WaitUntilActive(Form1));
+        WhenActive(Form2, std::move(whileShown));
+        return Form2->showModal();
+    }
+};
+
+TEST_F(AuthorWindowTest, StartsHiddenWithItsTexts)
+{
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form2->windowTitle().startsWith(QStringLiteral("Autor ")));
+    EXPECT_EQ(Form2->size(), QSize(289, 299));
+    EXPECT_EQ(author().Label1->text(), QStringLiteral("Pomôcka je voľne šíriteľná."));
+    EXPECT_EQ(author().Label4->text(), QStringLiteral("Ak chcete za používanie programu zaplatiť"));
+    EXPECT_EQ(author().Label5->text(), QStringLiteral("môžete tak urobiť na číslo účtu:"));
+    EXPECT_TRUE(author().Label6->text().endsWith(QStringLiteral("  minimálna platba je 1 EUR")));
+    EXPECT_EQ(author().Label7->text(), QStringLiteral("Platba nie je obmedzená zhora."));
+    EXPECT_EQ(author().Button1->text(), QStringLiteral("&Koniec"));
+    EXPECT_EQ(author().Label1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(QFontInfo(author().Label1->font()).family(), QStringLiteral("Liberation Sans"));
+    // Top to bottom: the seven labels, then the button.
+    const QWidget *order[] = {author().Label1, author().Label2, author().Label3, author().Label4,
+        author().Label5, author().Label6, author().Label7, author().Button1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
+}
+
+TEST_F(AuthorWindowTest, MenuItemDisplaysItModallyWithTheFocusOnTheButton)
+{
+    bool modal = false;
+    QWidget *focus = nullptr;
+    WhenActive(Form2, [&] {
+        modal = QApplication::activeModalWidget() == Form2 && Form2->isVisible();
+        focus = QApplication::focusWidget();
+        QTest::keyClick(author().Button1, Qt::Key_Return);
+    });
+    main().Autorprogramu1->trigger();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(focus, author().Button1);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(app()->terminated());
+}
+
+TEST_F(AuthorWindowTest, AltAThenAOpensItFromTheKeyboard)
+{
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, main().Autor1);
+    bool shown = false;
+    WhenActive(Form2, [&] {
+        shown = Form2->isVisible();
+        QTest::keyClick(author().Button1, Qt::Key_K);
+    });
+    QTest::keyClick(menu, Qt::Key_A);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(AuthorWindowTest, EveryClosingRouteEndsTheDisplayWithCancel)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> close;
+    } routes[] = {
+        {"click", [] { QTest::mouseClick(author().Button1, Qt::LeftButton); }},
+        {"Return", [] { QTest::keyClick(author().Button1, Qt::Key_Return); }},
+        {"keypad Enter",
+            [] { QTest::keyClick(author().Button1, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [] { QTest::keyClick(author().Button1, Qt::Key_Space); }},
+        {"K", [] { QTest::keyClick(author().Button1, Qt::Key_K); }},
+        {"Shift+K", [] { QTest::keyClick(author().Button1, Qt::Key_K, Qt::ShiftModifier); }},
+        {"Ctrl+K", [] { QTest::keyClick(author().Button1, Qt::Key_K, Qt::ControlModifier); }},
+        {"Alt+K", [] { QTest::keyClick(Form2->windowHandle(), Qt::Key_K, Qt::AltModifier); }},
+        {"window system close", [] { Form2->close(); }},
+    };
+    for (const auto &route : routes) {
+        EXPECT_EQ(Display(route.close), Form::ModalResultCancel) << route.name;
+        EXPECT_FALSE(Form2->isVisible()) << route.name;
+        EXPECT_FALSE(app()->terminated()) << route.name;
+    }
+}
+
+TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Left, {}}, {Qt::Key_Down, {}}, {Qt::Key_X, {}},
+        {Qt::Key_Return, Qt::ShiftModifier}};
+    for (const auto &k : keys) {
+        bool stillShown = false;
+        QWidget *focus = nullptr;
+        Display([&] {
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+            stillShown = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
+            focus = QApplication::focusWidget();
+            Form2->close();
+        });
+        EXPECT_TRUE(stillShown) << k.key;
+        EXPECT_EQ(focus, author().Button1) << k.key;
+    }
+}
+
+TEST_F(AuthorWindowTest, MainWindowTakesNoInputWhileItIsShownAndGetsItsFocusBack)
+{
+    main().MaskEdit1->setFieldText("7");
+    main().MaskEdit3->setFieldText("7.000");
+    main().MaskEdit3->setFocus();
+    Display([] {
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_5);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Escape);
+        QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+            main().BitBtn1->mapTo(Form1, main().BitBtn1->rect().center()));
+        Form2->close();
+    });
+    EXPECT_FALSE(app()->terminated());
+    EXPECT_EQ(Hours(), "    7");
+    EXPECT_EQ(Decimal(), "      7.000");
+    ASSERT_TRUE(WaitUntilActive(Form1));
+    EXPECT_EQ(QApplication::focusWidget(), main().MaskEdit3);
+    QTest::keyClick(main().MaskEdit3, Qt::Key_Return);
+    EXPECT_EQ(Minutes(), "    0");
+}
+
+TEST_F(AuthorWindowTest, SecondDisplayIsTheSameWindowWhereItWasLeft)
+{
+    const TForm2 *first = Form2;
+    const QRect moved(40, 30, 320, 330);
+    Display([&] {
+        Form2->setGeometry(moved);
+        Form2->close();
+    });
+    QRect again;
+    QWidget *focus = nullptr;
+    Display([&] {
+        again = Form2->geometry();
+        focus = QApplication::focusWidget();
+        Form2->close();
+    });
+    EXPECT_EQ(Form2, first);
+    EXPECT_EQ(again, moved);
+    EXPECT_EQ(focus, author().Button1);
+}
+
+TEST_F(AuthorWindowTest, ClosingTheMainWindowMeanwhileEndsTheProgramWithNoWindowLeft)
+{
+    Display([] { Form1->close(); });
+    EXPECT_TRUE(app()->terminated());
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#include "ModalHelpers.h"
+#include "WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+class MainWindowTest : public WindowFixture
+{
+};
+
+QWidget *Focused()
+{
+    return QApplication::focusWidget();
+}
+
+TEST_F(MainWindowTest, StartsEmptyWithTheFocusInTheHoursField)
+{
+    EXPECT_EQ(Hours(), "     ");
+    EXPECT_EQ(Minutes(), "     ");
+    EXPECT_EQ(Decimal(), "       .   ");
+    EXPECT_EQ(Focused(), main().MaskEdit1);
+    EXPECT_TRUE(Form1->windowTitle().startsWith(QStringLiteral("Orvanix ")));
+    EXPECT_EQ(app()->mainForm(), Form1);
+}
+
+TEST_F(MainWindowTest, IsPlacedInTheMiddleOfTheDesktopWithItsLook)
+{
+    const QRect desktop = Form1->screen()->geometry();
+    EXPECT_EQ(
+        Form1->geometry(), QRect(desktop.width() / 2 - 168, desktop.height() / 2 - 94, 336, 188));
+    EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_EQ(main().MainMenu1->geometry().top(), 0);
+    EXPECT_EQ(main().Label1->text(), QStringLiteral("&Hodiny"));
+    EXPECT_EQ(main().Label3->text(), QStringLiteral("Hodiny v destinnom vyjadrení"));
+    EXPECT_EQ(main().BitBtn1->text(), QStringLiteral("Koniec - ESC"));
+    EXPECT_EQ(QFontInfo(main().Label2->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(main().MaskEdit1->font()).pixelSize(), 16);
+}
+
+TEST_F(MainWindowTest, CarriesTheClockIcon)
+{
+    const QImage icon = Form1->windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    const struct
+    {
+        int x, y;
+        QColor color;
+    } pixels[] = {
+        {0, 0, Qt::blue},
+        {31, 31, Qt::blue},
+        {1, 1, Qt::red},
+        {2, 2, Qt::white},
+        {3, 3, Qt::blue},
+        {4, 4, Qt::white},
+        {15, 15, Qt::red},
+        {15, 9, Qt::red},
+        {15, 8, Qt::white},
+        {23, 15, Qt::red},
+        {24, 15, Qt::white},
+        {15, 6, Qt::blue},
+    };
+    for (const auto &p : pixels)
+        EXPECT_EQ(icon.pixelColor(p.x, p.y), p.color) << p.x << "," << p.y;
+    EXPECT_EQ(Form2->windowIcon().pixmap(32, 32).toImage(), icon);
+}
+
+TEST_F(MainWindowTest, TypicalRunConvertsThereAndBack)
+{
+    QTest::keyClicks(main().MaskEdit1, "7");
+    QTest::keyClick(main().MaskEdit1, Qt::Key_Return);
+    EXPECT_EQ(Decimal(), "      7.000");
+    EXPECT_EQ(Minutes(), "     ");
+    EXPECT_EQ(Focused(), main().MaskEdit2);
+
+    QTest::keyClicks(main().MaskEdit2, "45");
+    QTest::keyClick(main().MaskEdit2, Qt::Key_Return);
+    EXPECT_EQ(Decimal(), "      7.750");
+    EXPECT_EQ(Focused(), main().MaskEdit3);
+
+    QTest::keyClick(main().MaskEdit3, Qt::Key_Return);
+    EXPECT_EQ(Hours(), "    7");
+    EXPECT_EQ(Minutes(), "   45");
+    EXPECT_EQ(Focused(), main().MaskEdit1);
+    EXPECT_EQ(main().MaskEdit1->model().caret(), 0U);
+    EXPECT_FALSE(app()->terminated());
+}
+
+TEST_F(MainWindowTest, ModifiersAndTheKeypadEnterConvertToo)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto &k : keys) {
+        main().MaskEdit1->setFieldText("12");
+        main().MaskEdit3->setFieldText("");
+        main().MaskEdit1->setFocus();
+        QTest::keyClick(main().MaskEdit1, k.key, k.modifiers);
+        EXPECT_EQ(Decimal(), "     12.000") << k.key << " " << k.modifiers;
+        EXPECT_EQ(Focused(), main().MaskEdit2);
+    }
+}
+
+TEST_F(MainWindowTest, EveryCloseRouteTerminatesTheApplication)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> close;
+    } routes[] = {
+        {"Escape in hours", [] { QTest::keyClick(main().MaskEdit1, Qt::Key_Escape); }},
+        {"Escape in minutes", [] { QTest::keyClick(main().MaskEdit2, Qt::Key_Escape); }},
+        {"Escape in decimal",
+            [] {
+                QTest::keyClicks(main().MaskEdit3, "12");
+                QTest::keyClick(main().MaskEdit3, Qt::Key_Escape);
+            }},
+        {"Shift+Escape",
+            [] { QTest::keyClick(main().MaskEdit1, Qt::Key_Escape, Qt::ShiftModifier); }},
+        {"Escape on the button",
+            [] {
+                main().BitBtn1->setFocus();
+                QTest::keyClick(main().BitBtn1, Qt::Key_Escape);
+            }},
+        {"Return on the button",
+            [] {
+                main().BitBtn1->setFocus();
+                QTest::keyClick(main().BitBtn1, Qt::Key_Return);
+            }},
+        {"click on the button", [] { QTest::mouseClick(main().BitBtn1, Qt::LeftButton); }},
+        {"window system close", [] { Form1->close(); }},
+    };
+    for (const auto &route : routes) {
+        SCOPED_TRACE(route.name);
+        route.close();
+        EXPECT_TRUE(app()->terminated());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(MainWindowTest, TerminatingTwiceAndInputAfterwardsChangeNothing)
+{
+    QTest::keyClick(main().MaskEdit1, Qt::Key_Escape);
+    ASSERT_TRUE(app()->terminated());
+    app()->terminate();
+    EXPECT_TRUE(app()->terminated());
+    QTest::keyClicks(main().MaskEdit1, "5");
+    EXPECT_EQ(Hours(), "     ");
+}
+
+TEST_F(MainWindowTest, TabGoesRoundTheFieldsAndTheButton)
+{
+    QWidget *const order[]
+        = {main().MaskEdit1, main().MaskEdit2, main().MaskEdit3, main().BitBtn1, main().MaskEdit1};
+    QTest::keyClicks(main().MaskEdit1, "12");
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        EXPECT_EQ(Focused(), order[i]) << i;
+    }
+    for (std::size_t i = std::size(order) - 1; i > 0; --i) {
+        QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), order[i - 1]) << i;
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Hours(), "12   ");
+}
+
+TEST_F(MainWindowTest, AccessKeyHReachesTheHoursField)
+{
+    main().MaskEdit3->setFieldText("7.750");
+    main().MaskEdit3->setFocus();
+    QTest::keyClick(main().MaskEdit3, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(Focused(), main().MaskEdit1);
+    EXPECT_EQ(Decimal(), "      7.750");
+
+    for (Qt::KeyboardModifiers modifiers :
+        {Qt::KeyboardModifiers {}, Qt::KeyboardModifiers {Qt::ShiftModifier}}) {
+        main().BitBtn1->setFocus();
+        QTest::keyClick(main().BitBtn1, Qt::Key_H, modifiers);
+        EXPECT_EQ(Focused(), main().MaskEdit1) << modifiers;
+    }
+    EXPECT_FALSE(app()->terminated());
+}
+
+TEST_F(MainWindowTest, MenuHasAutomaticAccessKeys)
+{
+    EXPECT_EQ(main().Autor1->title(), QStringLiteral("&Autor "));
+    EXPECT_EQ(main().Autorprogramu1->text(), QStringLiteral("&Autor programu"));
+
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), main().Autor1);
+    if (QApplication::activePopupWidget() != nullptr)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+TEST_F(MainWindowTest, AnErrorInAHandlerIsShownAndTheProgramCarriesOn)
+{
+    // No key can type an exponent; written directly, it makes the hours overflow a double.
+    main().MaskEdit1->setFieldText("1e999");
+    main().MaskEdit3->setFieldText("2.500");
+    main().MaskEdit1->setFocus();
+    QString shown;
+    WhenReady(
+        [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr; },
+        [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            shown = box->text();
+            EXPECT_EQ(box->buttons().size(), 1);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            box->buttons().front()->click();
+        });
+    QTest::keyClick(main().MaskEdit1, Qt::Key_Return);
+    EXPECT_EQ(shown, QStringLiteral("Pretečenie v pohyblivej rádovej čiarke."));
+    EXPECT_EQ(Decimal(), "      2.500");
+    EXPECT_FALSE(app()->terminated());
+
+    main().MaskEdit1->setFieldText("3");
+    QTest::keyClick(main().MaskEdit1, Qt::Key_Return);
+    EXPECT_EQ(Decimal(), "      3.000");
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "Unit2Autor.h"
+
+TForm2 *Form2 = nullptr;
+
+TForm2::TForm2(QWidget *parent) : Form(parent)
+{
+    ui.setupUi(this);
+    finishSetup();
+    setActiveControl(ui.Button1);
+    bind(ui.Button1, &QPushButton::clicked, &TForm2::Button1Click);
+}
+
+void TForm2::Button1Click(QObject *)
+{
+    closeForm();
+}
