@@ -93,9 +93,12 @@ Application::~Application()
 void Application::adopt(Form *form)
 {
     forms_.emplace_back(form);
-    if (mainForm_ == nullptr)
+    // Only the main window's native window is needed at once; the others get theirs when
+    // first shown, which keeps start-up short.
+    if (mainForm_ == nullptr) {
         mainForm_ = form;
-    form->createNativeWindow();
+        form->createNativeWindow();
+    }
 }
 
 void Application::run()

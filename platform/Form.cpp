@@ -26,18 +26,22 @@ void AssignAccessKeys(const QList<QAction *> &actions)
 
 // Fontconfig answers any unknown family with its default face before Qt looks at the
 // substitutes, so a face that is missing is swapped for its first installed substitute here.
+// The installed families are listed once: asking fontconfig about each widget is slow.
 void ApplyFontSubstitutes(QWidget *window)
 {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
+    QStringList installed;
     for (QWidget *widget : widgets) {
         if (!widget->testAttribute(Qt::WA_SetFont))
             continue;
+        if (installed.isEmpty())
+            installed = QFontDatabase::families();
         QFont font = widget->font();
-        if (QFontDatabase::hasFamily(font.family()))
+        if (installed.contains(font.family(), Qt::CaseInsensitive))
             continue;
         for (const QString &substitute : QFont::substitutes(font.family())) {
-            if (QFontDatabase::hasFamily(substitute)) {
+            if (installed.contains(substitute, Qt::CaseInsensitive)) {
                 font.setFamily(substitute);
                 widget->setFont(font);
                 break;
@@ -78,6 +82,7 @@ int Form::showModal()
     modalResult_ = ModalResultNone;
     modal_ = true;
     setWindowModality(Qt::ApplicationModal);
+    createNativeWindow();
     show();
     raise();
     activateWindow();

@@ -30,7 +30,7 @@ public:
     bool isModal() const { return modal_; }
 
     // Computes the place from the inner size and the desktop, once, and creates the native
-    // window there.
+    // window there; the main window's at once, another's at the latest when first shown.
     void createNativeWindow();
 
     // The control that gets the focus whenever the window is shown.

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2
-    xvfb xauth xdotool xclip
+    xvfb xauth xdotool xclip libx11-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -40,6 +41,17 @@ TEST_F(MainWindowTest, IsPlacedInTheMiddleOfTheDesktopWithItsLook)
     EXPECT_EQ(main().BitBtn1->text(), QStringLiteral("Koniec - ESC"));
     EXPECT_EQ(QFontInfo(main().Label2->font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(QFontInfo(main().MaskEdit1->font()).pixelSize(), 16);
+}
+
+TEST_F(MainWindowTest, ShowsScrollBarsOnlyWhenSmallerThanItsContent)
+{
+    QScrollArea *area = main().ScrollBox;
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    Form1->resize(200, 120);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, CarriesTheClockIcon)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Start-up time to the mapped main window and idle resident memory of Orvanix, against a bare
+# Qt Widgets window of the same components; medians of repeated runs on a private Xvfb display.
+#
+#   bench/run.sh [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-21}
+"$root/scripts/build.sh" >/dev/null
+
+fd_file=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$fd_file"' EXIT
+for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$fd_file")"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+"$root/build/bench/MapTimer" "$runs" "$root/build/bench/BareWindow" "$root/build/app/Orvanix"
