@@ -10,6 +10,8 @@
 int main(int argc, char **argv)
 {
     SetFloatingPointMode();
+    // Lets Wayland compositors and docks match the windows to the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANIX_APP_ID));
     Application application(argc, argv);
     application.createForm(Form1);
     application.createForm(Form2);

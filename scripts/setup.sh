@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever building, running and testing Orvanix needs and is
-# not there yet. Safe to run again: with everything present it installs nothing.
+# not there yet. Safe to run again: with everything present it installs nothing. Further
+# packages named on the command line are installed the same way.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2
     xvfb xauth xdotool xclip libx11-dev
+    weston qt6-wayland
+    desktop-file-utils appstream lintian dpkg-dev
+    "$@"
 )
 
 missing=()
