@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool xclip libx11-dev
     weston qt6-wayland
     desktop-file-utils appstream lintian dpkg-dev
+    clang-14 libclang-rt-14-dev valgrind
     "$@"
 )
 
