@@ -26,7 +26,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s: not a whole multiple of %d\n", argv[i], icon.width());
             return 1;
         }
-        const QImage scaled = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage scaled
+            = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         const QString name = output.filePath(QStringLiteral("%1x%1.png").arg(size));
         if (!scaled.save(name, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));

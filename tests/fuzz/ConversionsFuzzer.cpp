@@ -75,9 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The rest of the input picks the conversions, one a byte.
     for (std::size_t i = 21; i < size; ++i) {
         switch (data[i] % 3) {
-        case 0: CommitHours(fields); break;
-        case 1: CommitMinutes(fields); break;
-        default: CommitDecimal(fields); break;
+        case 0:
+            CommitHours(fields);
+            break;
+        case 1:
+            CommitMinutes(fields);
+            break;
+        default:
+            CommitDecimal(fields);
+            break;
         }
     }
     return 0;

@@ -16,7 +16,8 @@ void Check(const MaskEditModel &model, const std::string &empty)
     bool sound = text.size() == empty.size() && model.caret() <= text.size()
         && model.selectionStart() + model.selectionLength() <= text.size();
     for (std::size_t i = 0; sound && i < text.size(); ++i)
-        sound = empty[i] == '.' ? text[i] == '.' : text[i] == ' ' || (text[i] >= '0' && text[i] <= '9');
+        sound = empty[i] == '.' ? text[i] == '.'
+                                : text[i] == ' ' || (text[i] >= '0' && text[i] <= '9');
     if (!sound) {
         std::fprintf(stderr, "field broken: \"%s\"\n", text.c_str());
         std::abort();
@@ -37,15 +38,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::uint8_t action = next();
         const bool extend = action & 0x80;
         switch (action % 13) {
-        case 0: model.moveLeft(extend); break;
-        case 1: model.moveRight(extend); break;
-        case 2: model.moveHome(extend); break;
-        case 3: model.moveEnd(extend); break;
-        case 4: model.backspace(); break;
-        case 5: model.deleteForward(); break;
-        case 6: model.selectAll(); break;
-        case 7: model.placeCaret(next(), extend); break;
-        case 8: model.cut(); break;
+        case 0:
+            model.moveLeft(extend);
+            break;
+        case 1:
+            model.moveRight(extend);
+            break;
+        case 2:
+            model.moveHome(extend);
+            break;
+        case 3:
+            model.moveEnd(extend);
+            break;
+        case 4:
+            model.backspace();
+            break;
+        case 5:
+            model.deleteForward();
+            break;
+        case 6:
+            model.selectAll();
+            break;
+        case 7:
+            model.placeCaret(next(), extend);
+            break;
+        case 8:
+            model.cut();
+            break;
         case 9: {
             std::u32string clipboard;
             for (std::size_t n = next() % 32; n > 0 && i < size; --n)
@@ -53,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             model.paste(clipboard);
             break;
         }
-        default: model.type(static_cast<char32_t>(next()));
+        default:
+            model.type(static_cast<char32_t>(next()));
         }
         Check(model, empty);
     }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string stripped = StripBlanks(text);
     Check(stripped.find(' ') == std::string::npos, "a blank survives StripBlanks");
     Check(stripped.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), ' '))
-              == text.size(),
-          "StripBlanks drops something other than blanks");
+            == text.size(),
+        "StripBlanks drops something other than blanks");
 
     const ParsedNumber parsed = ParseDecimal(text);
     Check(parsed.errorPosition >= 0
-              && static_cast<std::size_t>(parsed.errorPosition) <= text.size() + 1,
-          "error position outside the text");
+            && static_cast<std::size_t>(parsed.errorPosition) <= text.size() + 1,
+        "error position outside the text");
 
     // The values the conversions format: whole hours, and hours plus minutes over 60.
     if (size >= 6) {
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const ParsedNumber back = ParseDecimal(StripBlanks(formatted));
         Check(back.errorPosition == 0, "a formatted value does not parse");
         const long double tolerance = decimals == 0 ? 0.5L : 0.0005L;
-        Check(std::fabs(back.value - value) <= tolerance, "parsing back is off by more than the rounding");
+        Check(std::fabs(back.value - value) <= tolerance,
+            "parsing back is off by more than the rounding");
     }
     return 0;
 }
