@@ -1,4 +1,4 @@
-#include "MaskEditModel.h"
+#include "MaskEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -211,71 +211,22 @@ TEST(MaskEditModel, CutCopiesAndBlanksTheSelection)
 TEST(MaskEditModel, NoSequenceBreaksTheFieldShape)
 {
     std::mt19937 random(20261216);
-    const char32_t typed[]
-        = {U'0', U'5', U'9', U'.', U',', U'-', U' ', U'a', U'E', U'\t', U'\u00e9', U'\u0661', 0};
+    auto next = [&random] { return static_cast<std::uint8_t>(random()); };
     for (const char *mask : {HoursMask, DecimalMask}) {
         const std::string empty = MaskEditModel(mask).text();
         for (int sequence = 0; sequence < 2000; ++sequence) {
             MaskEditModel model(mask);
             for (int step = 0; step < 40; ++step) {
-                const unsigned action = random() % 14;
-                const std::size_t position = random() % (model.size() + 4);
-                switch (action) {
-                case 0:
-                    model.moveLeft(random() % 2);
-                    break;
-                case 1:
-                    model.moveRight(random() % 2);
-                    break;
-                case 2:
-                    model.moveHome(random() % 2);
-                    break;
-                case 3:
-                    model.moveEnd(random() % 2);
-                    break;
-                case 4:
-                    model.backspace();
-                    break;
-                case 5:
-                    model.deleteForward();
-                    break;
-                case 6:
-                    model.selectAll();
-                    break;
-                case 7:
-                    model.placeCaret(position, random() % 2);
-                    break;
-                case 8:
-                    model.cut();
-                    break;
-                case 9: {
-                    std::u32string clipboard;
-                    for (std::size_t i = random() % 16; i > 0; --i)
-                        clipboard += typed[random() % std::size(typed)];
-                    model.paste(clipboard);
-                    break;
-                }
-                case 10: {
+                if (random() % 16 == 0) {
                     // The program writes digits, and a point only into the decimal field.
                     std::string written = std::to_string(random() % 1000000);
                     if (mask == DecimalMask)
                         written += "." + std::to_string(random() % 10000);
                     model.setText(written);
-                    break;
+                } else {
+                    ApplyEdit(model, next);
                 }
-                default:
-                    model.type(typed[random() % std::size(typed)]);
-                }
-                const std::string &text = model.text();
-                ASSERT_EQ(text.size(), empty.size()) << mask;
-                ASSERT_LE(model.caret(), text.size());
-                ASSERT_LE(model.selectionStart() + model.selectionLength(), text.size());
-                for (std::size_t i = 0; i < text.size(); ++i) {
-                    if (empty[i] == '.')
-                        ASSERT_EQ(text[i], '.') << text;
-                    else
-                        ASSERT_TRUE(text[i] == ' ' || (text[i] >= '0' && text[i] <= '9')) << text;
-                }
+                ASSERT_TRUE(HasFieldShape(model, empty)) << mask << " \"" << model.text() << '"';
             }
         }
     }
