@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Orvanix and runs every test suite: the normal build, the same suites again with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers (clang) for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a tree without Qt built with clang that
+# runs the plain suites and the fuzzers for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,7 +19,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --timeout 300 -j "$jobs" \
     -E deb_package
 
-echo "== fuzzers"
+echo "== without Qt, with clang: the plain suites and the fuzzers"
 CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DORVANIX_WITH_QT=OFF \
     -DORVANIX_FUZZ=ON >/dev/null
 cmake --build "$root/build-fuzz"

@@ -166,6 +166,16 @@ TEST_F(AuthorWindowTest, SecondDisplayIsTheSameWindowWhereItWasLeft)
     EXPECT_EQ(focus, author().Button1);
 }
 
+TEST_F(AuthorWindowTest, ShutdownDestroysItFirstEvenIfNeverShown)
+{
+    std::vector<std::string> destroyed;
+    QObject::connect(Form1, &QObject::destroyed, [&] { destroyed.push_back("Form1"); });
+    QObject::connect(Form2, &QObject::destroyed, [&] { destroyed.push_back("Form2"); });
+    app()->destroyForms();
+    EXPECT_EQ(destroyed, (std::vector<std::string> {"Form2", "Form1"}));
+    SetUp();
+}
+
 TEST_F(AuthorWindowTest, ClosingTheMainWindowMeanwhileEndsTheProgramWithNoWindowLeft)
 {
     Display([] { Form1->close(); });
