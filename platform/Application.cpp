@@ -16,36 +16,27 @@ namespace {
 // Qt reports a missing display as a fatal message and aborts. While the application object is
 // being created, its messages are held back: a fatal one becomes one clear line and a plain
 // exit, the others are passed on once the window system has been reached.
-bool startingUp = false;
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtFatalMsg && startingUp) {
+    if (type == QtFatalMsg) {
         std::fputs(
             "Orvanix potrebuje grafické prostredie (X11 alebo Wayland), žiadne nie je dostupné.\n",
             stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    if (startingUp) {
-        heldMessages.emplace_back(type, message);
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type == QtFatalMsg)
-        std::abort();
+    heldMessages.emplace_back(type, message);
 }
 
 int &BeginStartup(int &argc)
 {
-    startingUp = true;
     qInstallMessageHandler(StartupMessageHandler);
     return argc;
 }
 
 void EndStartup()
 {
-    startingUp = false;
     qInstallMessageHandler(nullptr);
     for (const auto &[type, message] : heldMessages)
         qt_message_output(type, QMessageLogContext(), message);

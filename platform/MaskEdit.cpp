@@ -178,19 +178,20 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void MaskEdit::copy()
 {
-    const std::string selected = model_.selectedText();
-    if (!selected.empty())
-        QGuiApplication::clipboard()->setText(
-            QString::fromLatin1(selected.data(), static_cast<qsizetype>(selected.size())));
+    toClipboard(model_.selectedText());
 }
 
 void MaskEdit::cut()
 {
-    const std::string selected = model_.cut();
-    if (!selected.empty())
-        QGuiApplication::clipboard()->setText(
-            QString::fromLatin1(selected.data(), static_cast<qsizetype>(selected.size())));
+    toClipboard(model_.cut());
     showModel();
+}
+
+void MaskEdit::toClipboard(const std::string &text)
+{
+    if (!text.empty())
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void MaskEdit::paste()

@@ -48,6 +48,7 @@ private:
     void copy();
     void cut();
     void paste();
+    void toClipboard(const std::string &text);
     void selectAllText();
     void refuse();
     void showModel();

@@ -137,13 +137,7 @@ std::string MaskEditModel::selectedText() const
 std::string MaskEditModel::cut()
 {
     std::string copied = selectedText();
-    if (selectionLength() > 1) {
-        blankSelection();
-    } else {
-        caret_ = anchor_ = stopAtOrAfter(highlightStart());
-        if (caret_ < size())
-            text_[caret_] = mask_.blank();
-    }
+    deleteForward();
     return copied;
 }
 

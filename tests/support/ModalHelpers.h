@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 // Runs `step` from the event loop once `ready` holds, typically inside a modal display that the
 // caller is about to start. Should it never hold, the test fails and the active modal window is
@@ -22,14 +23,7 @@ inline void WhenReady(std::function<bool()> ready, std::function<void()> step)
         } else if (++*waited > 500) {
             timer->deleteLater();
             timer->stop();
-            ADD_FAILURE() << "the awaited window never became ready; active: "
-                          << (QApplication::activeWindow()
-                                     ? QApplication::activeWindow()->objectName().toStdString()
-                                     : "none")
-                          << " modal "
-                          << (QApplication::activeModalWidget()
-                                     ? QApplication::activeModalWidget()->objectName().toStdString()
-                                     : "none");
+            ADD_FAILURE() << "the awaited window never became ready";
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         }
