@@ -24,13 +24,11 @@ void ReadField(const DurationFields &fields, DurationField field, double &target
     ParseCode = parsed.errorPosition;
 }
 
-// Formats into WorkText and hands it to the field, refusing to show a number that came out of
-// a floating-point fault.
-void WriteField(
-    DurationFields &fields, DurationField field, long double value, int width, int decimals)
+// Every value and text is worked out, and checked for a floating-point fault, before the first
+// field is written: a fault never leaves a result half shown.
+void WriteField(DurationFields &fields, DurationField field, const std::string &text)
 {
-    ThrowOnFloatingPointFault();
-    WorkText = FormatFixed(value, width, decimals);
+    WorkText = text;
     fields.setText(field, WorkText);
 }
 
@@ -40,8 +38,12 @@ void CommitHours(DurationFields &fields)
 {
     ClearFloatingPointFaults();
     ReadField(fields, DurationField::Hours, HoursValue);
-    if (ParseCode == 0)
-        WriteField(fields, DurationField::Decimal, HoursValue, 2, 3);
+    const bool parsed = ParseCode == 0;
+    ThrowOnFloatingPointFault();
+    const std::string decimal = parsed ? FormatFixed(HoursValue, 2, 3) : std::string();
+    ThrowOnFloatingPointFault();
+    if (parsed)
+        WriteField(fields, DurationField::Decimal, decimal);
     fields.setText(DurationField::Minutes, "");
     fields.setFocus(DurationField::Minutes);
 }
@@ -53,7 +55,10 @@ void CommitMinutes(DurationFields &fields)
     ReadField(fields, DurationField::Minutes, MinutesValue);
     HoursValue = static_cast<double>(static_cast<long double>(MinutesValue) / ExtendedMinutesPerHour
         + static_cast<long double>(HoursValue));
-    WriteField(fields, DurationField::Decimal, HoursValue, 7, 3);
+    ThrowOnFloatingPointFault();
+    const std::string decimal = FormatFixed(HoursValue, 7, 3);
+    ThrowOnFloatingPointFault();
+    WriteField(fields, DurationField::Decimal, decimal);
     fields.setFocus(DurationField::Decimal);
 }
 
@@ -74,7 +79,11 @@ void CommitDecimal(DurationFields &fields)
     // The product needs at most 57 bits: rounding it to double first would move the halves.
     MinutesValue = static_cast<double>(
         RoundHalfEven(static_cast<long double>(HoursFraction) * ExtendedMinutesPerHour));
-    WriteField(fields, DurationField::Hours, WholeHours, 5, 0);
-    WriteField(fields, DurationField::Minutes, MinutesValue, 5, 0);
+    ThrowOnFloatingPointFault();
+    const std::string hours = FormatFixed(WholeHours, 5, 0);
+    const std::string minutes = FormatFixed(MinutesValue, 5, 0);
+    ThrowOnFloatingPointFault();
+    WriteField(fields, DurationField::Hours, hours);
+    WriteField(fields, DurationField::Minutes, minutes);
     fields.setFocus(DurationField::Hours);
 }

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,12 +65,28 @@ bool IsInput(QEvent::Type type)
     }
 }
 
+// The top-level widget that an event's receiver belongs to, or null.
+QWidget *WindowOf(QObject *receiver)
+{
+    if (auto *window = qobject_cast<QWindow *>(receiver)) {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window)
+                return widget;
+        return nullptr;
+    }
+    for (QObject *object = receiver; object != nullptr; object = object->parent())
+        if (auto *widget = qobject_cast<QWidget *>(object))
+            return widget->window();
+    return nullptr;
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc), argv)
 {
     EndStartup();
     setQuitOnLastWindowClosed(false);
+    connect(this, &QGuiApplication::focusWindowChanged, this, &Application::keepModalActive);
     // The windows are laid out for this classic face; a metric-compatible sans stands in.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -125,8 +142,45 @@ void Application::destroyForms()
 {
     while (!forms_.empty())
         forms_.pop_back();
+    modal_.clear();
     mainForm_ = nullptr;
     terminated_ = false;
+}
+
+void Application::beginModal(Form *form)
+{
+    modal_.push_back(form);
+}
+
+void Application::endModal(Form *form)
+{
+    std::erase(modal_, form);
+}
+
+bool Application::blockedByModal(QObject *receiver) const
+{
+    const Form *modal = modalForm();
+    if (modal == nullptr)
+        return false;
+    // Windows opened from the modal one (its menus, message boxes) take input too.
+    for (QWidget *window = WindowOf(receiver); window != nullptr;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window == modal)
+            return false;
+        for (const auto &form : forms_)
+            if (form.get() == window)
+                return true;
+    }
+    return false;
+}
+
+void Application::keepModalActive(QWindow *focused)
+{
+    Form *modal = modalForm();
+    if (modal == nullptr || focused == nullptr || !blockedByModal(focused))
+        return;
+    modal->raise();
+    modal->activateWindow();
 }
 
 void Application::showException(const std::exception &error)
@@ -140,6 +194,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     // Once terminating, the event in hand is the last one handled.
     if (terminated_ && IsInput(event->type()))
+        return true;
+    if (event->type() != QEvent::Close && IsInput(event->type()) && blockedByModal(receiver))
         return true;
     // Handlers catch their own errors (Form::guard); this is the last net for anything else.
     try {

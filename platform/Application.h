@@ -47,6 +47,12 @@ public:
     // Runs `loop` until it is quit or the application terminates.
     void runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
+    // While a window is displayed modally, the application's other windows take no input and
+    // hand the activation on to it; a close request still reaches them.
+    void beginModal(Form *form);
+    void endModal(Form *form);
+    Form *modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+
     // The critical error box with its one OK button.
     void showException(const std::exception &error);
 
@@ -54,9 +60,12 @@ public:
 
 private:
     void adopt(Form *form);
+    bool blockedByModal(QObject *receiver) const;
+    void keepModalActive(QWindow *focused);
 
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<QEventLoop *> loops_;
+    std::vector<Form *> modal_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
 };

@@ -6,11 +6,16 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -50,6 +55,55 @@ void ApplyFontSubstitutes(QWidget *window)
     }
 }
 
+// An access key works with any of Shift, Ctrl, Alt and Meta held, as long as the focused control
+// does not want the key. Shortcuts match a Latin letter by its physical key on any keyboard
+// layout. Alt alone is left to Qt, which grabs it for every marked caption.
+void GrabAccessKey(QWidget *owner, char key, const std::function<void()> &action)
+{
+    const Qt::KeyboardModifier each[]
+        = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier};
+    for (unsigned combination = 0; combination < 16; ++combination) {
+        Qt::KeyboardModifiers modifiers;
+        for (unsigned bit = 0; bit < 4; ++bit)
+            if (combination & (1U << bit))
+                modifiers |= each[bit];
+        if (modifiers == Qt::AltModifier)
+            continue;
+        auto *shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key))), owner);
+        QObject::connect(shortcut, &QShortcut::activated, owner, action);
+    }
+}
+
+// An open menu matches its access keys by the character typed, which on a non-Latin layout is
+// not the caption's letter: the physical key is matched here and handed on as that letter.
+void GrabMenuAccessKeys(QMenu *menu)
+{
+    for (const QAction *action : menu->actions()) {
+        const char key = AccessKeyOf(action->text().toStdString());
+        if (key == 0)
+            continue;
+        for (Qt::KeyboardModifiers modifiers :
+            {Qt::KeyboardModifiers {}, Qt::KeyboardModifiers {Qt::ShiftModifier},
+                Qt::KeyboardModifiers {Qt::AltModifier}}) {
+            auto *shortcut = new QShortcut(
+                QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key))), menu);
+            QObject::connect(shortcut, &QShortcut::activated, menu, [menu, key, modifiers] {
+                // Qt offers a sent key to the shortcuts first: these stand aside meanwhile.
+                const QList<QShortcut *> own = menu->findChildren<QShortcut *>();
+                for (QShortcut *each : own)
+                    each->setEnabled(false);
+                QPointer<QMenu> alive(menu);
+                QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(QChar(key)).toLower());
+                QCoreApplication::sendEvent(menu, &press);
+                if (alive)
+                    for (QShortcut *each : own)
+                        each->setEnabled(true);
+            });
+        }
+    }
+}
+
 } // namespace
 
 Form::Form(QWidget *parent) : QMainWindow(parent)
@@ -73,6 +127,7 @@ void Form::closeForm()
 
 int Form::showModal()
 {
+    auto *application = Application::instance();
     // Where the focus was, so that it goes back there when the display ends.
     QPointer<QWidget> previousWindow = QApplication::activeWindow();
     if (previousWindow == this)
@@ -81,8 +136,16 @@ int Form::showModal()
 
     modalResult_ = ModalResultNone;
     modal_ = true;
-    setWindowModality(Qt::ApplicationModal);
+    // The application blocks the other windows itself rather than through Qt's modality, which
+    // would drop a close request to the main window meanwhile (it must still end the program).
+    application->beginModal(this);
+    if (!testAttribute(Qt::WA_WState_Created))
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     createNativeWindow();
+    // Belongs to the main window: no task-bar entry of its own, kept above it.
+    if (Form *owner = application->mainForm(); owner != nullptr && owner != this)
+        windowHandle()->setTransientParent(owner->windowHandle());
     show();
     raise();
     activateWindow();
@@ -90,12 +153,12 @@ int Form::showModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     // Ends on the cancel result, or when the application is terminated meanwhile.
-    while (modalResult_ == ModalResultNone && !Application::instance()->terminated())
-        Application::instance()->runLoop(loop, QEventLoop::DialogExec);
+    while (modalResult_ == ModalResultNone && !application->terminated())
+        application->runLoop(loop, QEventLoop::DialogExec);
     modalLoop_ = nullptr;
 
     hide();
-    setWindowModality(Qt::NonModal);
+    application->endModal(this);
     modal_ = false;
     if (previousWindow) {
         previousWindow->activateWindow();
@@ -129,10 +192,26 @@ void Form::finishSetup()
     ApplyFontSubstitutes(this);
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
-    for (QMenu *menu : findChildren<QMenu *>())
+    for (QMenu *menu : findChildren<QMenu *>()) {
         AssignAccessKeys(menu->actions());
+        GrabMenuAccessKeys(menu);
+    }
     if (auto *bar = qobject_cast<QMenuBar *>(menuWidget()))
         AssignAccessKeys(bar->actions());
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (const char key = AccessKeyOf(label->text().toStdString()); key && label->buddy()) {
+            QWidget *buddy = label->buddy();
+            GrabAccessKey(this, key, [buddy] { buddy->setFocus(Qt::ShortcutFocusReason); });
+        }
+    }
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (const char key = AccessKeyOf(button->text().toStdString())) {
+            GrabAccessKey(this, key, [this, button] {
+                button->setFocus(Qt::ShortcutFocusReason);
+                guard([button] { button->click(); });
+            });
+        }
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -156,34 +235,7 @@ void Form::keyPressEvent(QKeyEvent *event)
 {
     KeyCode key = KeyCodeFromQt(event->key());
     guard([&] { emit keyDown(key, event->modifiers()); });
-    if (key != 0 && offerToAccessKeys(key))
-        event->accept();
-    else
-        QMainWindow::keyPressEvent(event);
-}
-
-bool Form::offerToAccessKeys(KeyCode key)
-{
-    if (key >= 0x80)
-        return false;
-    const char wanted = static_cast<char>(key);
-    for (QWidget *child : findChildren<QWidget *>()) {
-        if (!child->isVisible() || !child->isEnabled())
-            continue;
-        if (auto *label = qobject_cast<QLabel *>(child); label && label->buddy()) {
-            if (AccessKeyOf(label->text().toStdString()) == wanted) {
-                label->buddy()->setFocus(Qt::ShortcutFocusReason);
-                return true;
-            }
-        } else if (auto *button = qobject_cast<QAbstractButton *>(child)) {
-            if (AccessKeyOf(button->text().toStdString()) == wanted) {
-                button->setFocus(Qt::ShortcutFocusReason);
-                guard([button] { button->click(); });
-                return true;
-            }
-        }
-    }
-    return false;
+    QMainWindow::keyPressEvent(event);
 }
 
 void Form::reportError(const std::exception &error)

@@ -70,7 +70,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool offerToAccessKeys(KeyCode key);
     void reportError(const std::exception &error);
 
     QWidget *activeControl_ = nullptr;

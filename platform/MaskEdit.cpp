@@ -1,10 +1,13 @@
 #include "MaskEdit.h"
 
+#include "Beep.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -22,14 +25,18 @@ MaskEdit::MaskEdit(QWidget *parent)
 {
     setDragEnabled(false);
     setAcceptDrops(false);
+    // Assistive technology edits the line edit's text directly; such an edit goes through the
+    // field's own rules, so that the field keeps its shape and shows what it reads back.
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
     showModel();
 }
 
 void MaskEdit::setEditMask(const QString &mask)
 {
     mask_ = mask;
+    // The model keeps the length; a line-edit limit would cut an outside edit before it is
+    // seen whole.
     model_ = MaskEditModel(mask.toStdString());
-    setMaxLength(static_cast<int>(model_.size()));
     showModel();
 }
 
@@ -88,7 +95,7 @@ bool MaskEdit::handleEditKey(QKeyEvent *event)
         return true;
     else if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false; // left to the window's shortcuts and access keys
-    else if (!event->text().isEmpty() && event->text().front().isPrint())
+    else if (!event->text().isEmpty() && QChar::isPrint(event->text().toUcs4().front()))
         typeText(event->text());
     else
         return false;
@@ -210,12 +217,38 @@ void MaskEdit::selectAllText()
 
 void MaskEdit::refuse()
 {
-    QApplication::beep();
+    Beep();
     emit refused();
+}
+
+void MaskEdit::takeOutsideEdit(const QString &text)
+{
+    if (showing_)
+        return;
+    // What changed between the shown text and the new one: the run between their common start
+    // and common end, replaced by the new run as a selection blanked and then pasted over.
+    const std::u32string shown(model_.text().begin(), model_.text().end());
+    const QList<uint> characters = text.toUcs4();
+    const std::u32string changed(characters.begin(), characters.end());
+    std::size_t start = 0;
+    while (start < shown.size() && start < changed.size() && shown[start] == changed[start])
+        ++start;
+    std::size_t end = 0;
+    while (end < shown.size() - start && end < changed.size() - start
+        && shown[shown.size() - 1 - end] == changed[changed.size() - 1 - end])
+        ++end;
+    const std::u32string inserted = changed.substr(start, changed.size() - start - end);
+    model_.select(start, shown.size() - end);
+    if (inserted.empty())
+        model_.deleteForward();
+    else
+        model_.paste(inserted);
+    showModel();
 }
 
 void MaskEdit::showModel()
 {
+    const QScopedValueRollback<bool> showing(showing_, true);
     const QString shown
         = QString::fromLatin1(model_.text().data(), static_cast<qsizetype>(model_.size()));
     if (QLineEdit::text() != shown)

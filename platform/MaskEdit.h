@@ -51,8 +51,10 @@ private:
     void toClipboard(const std::string &text);
     void selectAllText();
     void refuse();
+    void takeOutsideEdit(const QString &text);
     void showModel();
 
     QString mask_;
     MaskEditModel model_;
+    bool showing_ = false;
 };

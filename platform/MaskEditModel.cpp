@@ -75,6 +75,9 @@ void MaskEditModel::backspace()
 
 void MaskEditModel::deleteForward()
 {
+    // A selection of literals alone, such as the point, has nothing to blank.
+    if (selectionLength() > 0 && !selectionHoldsDigit())
+        return;
     if (selectionLength() > 1) {
         blankSelection();
         return;
@@ -129,6 +132,12 @@ void MaskEditModel::placeCaret(std::size_t position, bool extend)
         caret_ = anchor_ = stopAtOrAfter(position);
 }
 
+void MaskEditModel::select(std::size_t start, std::size_t end)
+{
+    anchor_ = std::min(start, size());
+    caret_ = std::min(end, size());
+}
+
 std::string MaskEditModel::selectedText() const
 {
     return text_.substr(highlightStart(), highlightLength());
@@ -143,9 +152,11 @@ std::string MaskEditModel::cut()
 
 void MaskEditModel::paste(std::u32string_view clipboard)
 {
+    // Writing starts where the selection does, so that a selected literal uses up its own copy.
+    std::size_t position
+        = selectionLength() > 0 ? selectionStart() : stopAtOrAfter(highlightStart());
     if (selectionLength() > 1)
         blankSelection();
-    std::size_t position = stopAtOrAfter(highlightStart());
     for (char32_t character : clipboard) {
         // A literal keeps its place; a pasted character equal to it is used up by it.
         bool usedUp = false;
@@ -159,6 +170,14 @@ void MaskEditModel::paste(std::u32string_view clipboard)
         text_[position++] = digit ? static_cast<char>(character) : mask_.blank();
     }
     caret_ = anchor_ = stopAtOrAfter(position);
+}
+
+bool MaskEditModel::selectionHoldsDigit() const
+{
+    for (std::size_t i = selectionStart(); i < selectionStart() + selectionLength(); ++i)
+        if (mask_.isDigitPosition(i))
+            return true;
+    return false;
 }
 
 std::size_t MaskEditModel::stopAtOrAfter(std::size_t position) const

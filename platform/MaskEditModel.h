@@ -36,6 +36,8 @@ public:
     void selectAll();
     // A click, or a drag with the button held when extending.
     void placeCaret(std::size_t position, bool extend);
+    // Selects the characters from `start` up to `end`, literals included; the caret at `end`.
+    void select(std::size_t start, std::size_t end);
 
     std::string selectedText() const;
     std::string cut();
@@ -48,6 +50,7 @@ private:
     void moveTo(std::size_t position, bool extend);
     void moveActiveEnd(std::size_t (MaskEditModel::*step)(std::size_t) const);
     void blankSelection();
+    bool selectionHoldsDigit() const;
 
     EditMask mask_;
     std::string text_;

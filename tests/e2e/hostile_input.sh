@@ -69,26 +69,13 @@ done
 keys Escape
 expect_exit_zero
 
-# A close request to the main window while the author window is shown: held back until the
-# display ends, or the end of the program with no window left. Never a hang.
+# A close request to the main window while the author window is shown: the main window's close
+# operation applies, so the program ends with code 0 and no window left.
 start_program "$program"
 keys alt+a a
 timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' >/dev/null \
     || fail "the author window did not appear"
 "$close_request" "$WINDOW"
-sleep 0.5
-if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-    echo "the close request was held back while the author window was shown"
-    keys k
-    sleep 0.3
-    xdotool search --onlyvisible --name '^Autor ' >/dev/null && fail "the author window stayed"
-    type_text 3
-    keys Return
-    expect_well_formed 3 "the close request"
-    keys Escape
-else
-    echo "the close request ended the program"
-fi
 expect_exit_zero
 if xdotool search --onlyvisible --name '^(Orvanix|Autor) ' >/dev/null; then
     fail "a window was left on screen"

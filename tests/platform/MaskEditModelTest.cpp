@@ -10,12 +10,18 @@ const char *const HoursMask = "!99999;1; ";
 const char *const DecimalMask = "!9999999.999;1; ";
 
 // Keys as one character each: < > Left, Right; [ ] the same with Shift; ^ Home; $ End;
-// # Backspace; ~ Delete; * select all. Any other character is typed.
+// # Backspace; ~ Delete; * select all. The mouse: { a click and } a drag to the position that
+// follows as a hex digit. Any other character is typed.
 int Press(MaskEditModel &model, std::string_view keys)
 {
     int refusals = 0;
-    for (char key : keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char key = keys[i];
         switch (key) {
+        case '{':
+        case '}':
+            model.placeCaret(std::stoul(std::string(1, keys.at(++i)), nullptr, 16), key == '}');
+            break;
         case '<':
             model.moveLeft(false);
             break;
@@ -140,6 +146,14 @@ TEST(MaskEditModel, FollowsTheTypingRules)
         {"shift-left, delete", HoursMask, "12345", 3, "[~", "12  5", 2, 0},
         {"selection then right", HoursMask, "12345", 0, "]]>", "12345", 3, 0},
         {"selection then left", HoursMask, "12345", 1, "]]<", "12345", 1, 0},
+        {"point typed on a dragged digit", HoursMask, "12345", 0, "{2}3.", "12345", 2, 1},
+        {"select all, shift-left, digit", HoursMask, "12345", 0, "*[9", "9   5", 1, 0},
+        {"point alone dragged, delete", DecimalMask, "1234567.891", 0, "{8}7~", "1234567.891", 7,
+            0},
+        {"point alone dragged, backspace", DecimalMask, "1234567.891", 0, "{8}7#", "123456 .891", 6,
+            0},
+        {"point and a digit dragged, delete", DecimalMask, "1234567.891", 0, "{7}9~", "1234567. 91",
+            8, 0},
     };
     for (const auto &c : cases) {
         MaskEditModel model = ModelAt(c.mask, c.text, c.caret);
@@ -206,6 +220,17 @@ TEST(MaskEditModel, CutCopiesAndBlanksTheSelection)
     MaskEditModel single = ModelAt(HoursMask, "12345", 1);
     EXPECT_EQ(single.cut(), "2");
     EXPECT_EQ(single.text(), "1 345");
+}
+
+TEST(MaskEditModel, ASelectionOfThePointAloneHasNothingToBlank)
+{
+    MaskEditModel model = ModelAt(DecimalMask, "1234567.891", 8);
+    model.placeCaret(7, true);
+    EXPECT_EQ(model.cut(), ".");
+    EXPECT_EQ(model.text(), "1234567.891");
+    model.paste(U".");
+    EXPECT_EQ(model.text(), "1234567.891");
+    EXPECT_EQ(model.caret(), 8U);
 }
 
 TEST(MaskEditModel, NoSequenceBreaksTheFieldShape)

@@ -1,4 +1,5 @@
 #include "MaskEdit.h"
+#include "Beep.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -43,23 +46,100 @@ protected:
     void keyPressEvent(QKeyEvent *) override { ++keysReachingWindow; }
 };
 
+int Beeps = 0;
+
+// Counts the beeps instead of sounding them while it lives.
+class BeepCounter
+{
+public:
+    BeepCounter() : previous_(ReplaceBeep([] { ++Beeps; })) { Beeps = 0; }
+    ~BeepCounter() { ReplaceBeep(previous_); }
+
+private:
+    BeepFunction previous_;
+};
+
+// A key as the window system delivers a character: its code point as the key, and its text.
+void TypeCharacter(QWidget *widget, char32_t character)
+{
+    const QString text = QString::fromUcs4(&character, 1);
+    QKeyEvent press(QEvent::KeyPress, static_cast<int>(character), Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+}
+
 TEST(MaskEdit, TypingGoesThroughTheMaskAndRefusalsBeep)
 {
+    BeepCounter beeps;
     FieldWindow window;
     QSignalSpy refused(window.hours, &MaskEdit::refused);
     QTest::keyClicks(window.hours, "123456");
     EXPECT_EQ(window.hours->fieldText(), "12345");
     EXPECT_EQ(window.hours->text(), QStringLiteral("12345"));
     EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(Beeps, 1);
 
     window.hours->setFieldText("");
     QTest::keyClicks(window.hours, ",- a.");
     EXPECT_EQ(window.hours->fieldText(), "     ");
     EXPECT_EQ(refused.count(), 6);
+    EXPECT_EQ(Beeps, 6);
 
     window.decimal->setFocus();
     QTest::keyClicks(window.decimal, "1.5");
     EXPECT_EQ(window.decimal->fieldText(), "1      .5  ");
+}
+
+TEST(MaskEdit, CharactersWhoseCodesLookLikeSpecialKeysAreRefusedCharacters)
+{
+    BeepCounter beeps;
+    FieldWindow window;
+    window.hours->setFieldText("12");
+    int keysSeen = 0;
+    QObject::connect(window.hours, &MaskEdit::keyDown, [&](KeyCode &key, Qt::KeyboardModifiers) {
+        EXPECT_NE(key, KeyEscape);
+        EXPECT_NE(key, KeyReturn);
+        EXPECT_NE(key, KeyEnter);
+        ++keysSeen;
+    });
+    for (char32_t character : {U'\u1000', U'\u1004', U'\u1005', U'\U00011000'}) {
+        const int before = Beeps;
+        TypeCharacter(window.hours, character);
+        EXPECT_EQ(Beeps, before + 1) << std::hex << static_cast<unsigned>(character);
+        EXPECT_EQ(window.hours->fieldText(), "   12");
+    }
+    EXPECT_EQ(keysSeen, 4);
+}
+
+TEST(MaskEdit, EditsByAssistiveTechnologyFollowTheFieldsRules)
+{
+    FieldWindow window;
+    window.decimal->setFieldText("7.750");
+    QAccessibleEditableTextInterface *edit
+        = QAccessible::queryAccessibleInterface(window.decimal)->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    const struct
+    {
+        const char *name;
+        std::function<void()> apply;
+        std::string expected;
+    } edits[] = {
+        {"letters", [&] { edit->replaceText(0, 11, QStringLiteral("abc")); }, "       .   "},
+        {"a number", [&] { edit->replaceText(0, 11, QStringLiteral("-12.5")); }, " 12 5  .   "},
+        {"an insertion", [&] { edit->insertText(0, QStringLiteral("9")); }, "9     7.750"},
+        {"a sign inserted", [&] { edit->insertText(6, QStringLiteral("-")); }, "       .750"},
+        {"the point deleted", [&] { edit->deleteText(7, 8); }, "      7.750"},
+        {"a deletion", [&] { edit->deleteText(0, 11); }, "       .   "},
+    };
+    for (const auto &e : edits) {
+        window.decimal->setFieldText("7.750");
+        e.apply();
+        EXPECT_EQ(window.decimal->fieldText(), e.expected) << e.name;
+        EXPECT_EQ(window.decimal->text().toStdString(), window.decimal->fieldText()) << e.name;
+    }
+    QAccessible::queryAccessibleInterface(window.hours)
+        ->setText(QAccessible::Value, QStringLiteral("1x2"));
+    EXPECT_EQ(window.hours->fieldText(), "1 2  ");
+    EXPECT_EQ(window.hours->text(), QStringLiteral("1 2  "));
 }
 
 TEST(MaskEdit, ShowsTheCharacterAtTheCaretSelected)

@@ -24,7 +24,10 @@ inline void WhenReady(std::function<bool()> ready, std::function<void()> step)
             timer->deleteLater();
             timer->stop();
             ADD_FAILURE() << "the awaited window never became ready";
-            if (QWidget *modal = QApplication::activeModalWidget())
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == nullptr)
+                modal = QApplication::activeWindow();
+            if (modal != nullptr)
                 modal->close();
         }
     });

@@ -51,7 +51,7 @@ TEST_F(AuthorWindowTest, MenuItemDisplaysItModallyWithTheFocusOnTheButton)
     bool modal = false;
     QWidget *focus = nullptr;
     WhenActive(Form2, [&] {
-        modal = QApplication::activeModalWidget() == Form2 && Form2->isVisible();
+        modal = app()->modalForm() == Form2 && Form2->isVisible();
         focus = QApplication::focusWidget();
         QTest::keyClick(author().Button1, Qt::Key_Return);
     });
@@ -116,7 +116,7 @@ TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
         QWidget *focus = nullptr;
         Display([&] {
             QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-            stillShown = Form2->isVisible() && QApplication::activeModalWidget() == Form2;
+            stillShown = Form2->isVisible() && app()->modalForm() == Form2;
             focus = QApplication::focusWidget();
             Form2->close();
         });

@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, EveryCloseRouteTerminatesTheApplication)
         SCOPED_TRACE(route.name);
         route.close();
         EXPECT_TRUE(app()->terminated());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(app()->modalForm(), nullptr);
         TearDown();
         SetUp();
     }
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, TabGoesRoundTheFieldsAndTheButton)
         QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focused(), order[i - 1]) << i;
     }
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(app()->modalForm(), nullptr);
     EXPECT_EQ(Hours(), "12   ");
 }
 
