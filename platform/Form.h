@@ -28,6 +28,8 @@ public:
     // Shows the window application-modal and returns its modal result once it has closed.
     int showModal();
     bool isModal() const { return modal_; }
+    // 0 while a modal display runs; the cancel result once something has ended it.
+    int modalResult() const { return modalResult_; }
 
     // Computes the place from the inner size and the desktop, once, and creates the native
     // window there; the main window's at once, another's at the latest when first shown.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using Commit = void (*)(DurationFields &);
@@ -15,6 +17,9 @@ struct Case
     // ...and after, as the conversion handed them over.
     std::string expectedHours, expectedMinutes, expectedDecimal;
     DurationField expectedFocus;
+    // The working values left behind, where a row names them.
+    std::optional<std::int32_t> parseCode = {};
+    std::optional<double> hoursValue = {}, minutesValue = {};
 };
 
 constexpr auto Hours = DurationField::Hours;
@@ -24,16 +29,20 @@ const std::string NoHours = "     ";
 const std::string NoDecimal = "       .   ";
 
 const Case Cases[] = {
-    {"hours 7", CommitHours, "7    ", "   12", "      1.500", "7    ", "", "7.000", Minutes},
+    {"hours 7", CommitHours, "7    ", "   12", "      1.500", "7    ", "", "7.000", Minutes, 0,
+        7.0},
     {"hours 99999", CommitHours, "99999", NoHours, NoDecimal, "99999", "", "99999.000", Minutes},
     {"hours 00000", CommitHours, "00000", NoHours, NoDecimal, "00000", "", "0.000", Minutes},
     {"hours blank", CommitHours, NoHours, "   30", "      2.500", NoHours, "", "      2.500",
-        Minutes},
+        Minutes, 1, 0.0},
     {"hours 1 5", CommitHours, "1 5  ", NoHours, NoDecimal, "1 5  ", "", "15.000", Minutes},
 
     {"7 h 45 min", CommitMinutes, "    7", "45   ", NoDecimal, "    7", "45   ", "  7.750",
         Decimal},
-    {"30 min", CommitMinutes, NoHours, "30   ", NoDecimal, NoHours, "30   ", "  0.500", Decimal},
+    {"30 min", CommitMinutes, NoHours, "30   ", NoDecimal, NoHours, "30   ", "  0.500", Decimal, 0,
+        0.5, 30.0},
+    {"7 h, minutes blank", CommitMinutes, "    7", NoHours, NoDecimal, "    7", NoHours, "  7.000",
+        Decimal, 1, 7.0, 0.0},
     {"1 h 90 min", CommitMinutes, "1    ", "90   ", NoDecimal, "1    ", "90   ", "  2.500",
         Decimal},
     {"2 h 20 min", CommitMinutes, "2    ", "20   ", NoDecimal, "2    ", "20   ", "  2.333",
@@ -51,7 +60,7 @@ const Case Cases[] = {
         "101665.650", Decimal},
 
     {"7.750", CommitDecimal, NoHours, NoHours, "      7.750", "    7", "   45", "      7.750",
-        Hours},
+        Hours, 0, 7.75, 45.0},
     {"1.5", CommitDecimal, NoHours, NoHours, "      1.5  ", "    1", "   30", "      1.5  ", Hours},
     {"12.345", CommitDecimal, NoHours, NoHours, "     12.345", "   12", "   21", "     12.345",
         Hours},
@@ -113,6 +122,15 @@ TEST_P(DurationConversionTest, WritesTheFieldsAndMovesTheFocus)
     EXPECT_EQ(fields.texts[1], c.expectedMinutes);
     EXPECT_EQ(fields.texts[2], c.expectedDecimal);
     EXPECT_EQ(fields.focus, c.expectedFocus);
+    if (c.parseCode) {
+        EXPECT_EQ(ParseCode, *c.parseCode);
+    }
+    if (c.hoursValue) {
+        EXPECT_EQ(HoursValue, *c.hoursValue);
+    }
+    if (c.minutesValue) {
+        EXPECT_EQ(MinutesValue, *c.minutesValue);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,6 +152,28 @@ TEST(DurationConversion, ResultDependsOnlyOnTheTextsRead)
     FakeDurationFields again("    7", "   45", NoDecimal);
     CommitMinutes(again);
     EXPECT_EQ(again.texts, first.texts);
+}
+
+// One set of fields through several conversions, as the program runs them: nothing that one
+// leaves in the working values may show in the next.
+TEST(DurationConversion, ASequenceOfConversionsReadsOnlyTheTextsInHand)
+{
+    FakeDurationFields fields(NoHours, NoHours, "      7.750");
+    CommitDecimal(fields);
+    EXPECT_EQ(fields.texts[0], "    7");
+    EXPECT_EQ(fields.texts[1], "   45");
+
+    fields.texts[0] = NoHours;
+    CommitMinutes(fields);
+    EXPECT_EQ(fields.texts[2], "  0.750");
+
+    fields.texts[1] = "   30";
+    CommitMinutes(fields);
+    EXPECT_EQ(fields.texts[2], "  0.500");
+
+    CommitHours(fields);
+    EXPECT_EQ(fields.texts[2], "  0.500");
+    EXPECT_EQ(fields.texts[1], "");
 }
 
 TEST(DurationConversion, KeepsTheMinutesAsAWholeNumber)

@@ -62,21 +62,59 @@ TEST_F(FloatingPointTest, FaultFlagsBecomeExceptions)
 TEST_F(FloatingPointTest, ConversionRefusesToWriteAnOverflowedValue)
 {
     // No field can hold an exponent; forced here to make the double overflow.
-    FakeDurationFields hours("1e999", "     ", "      7.000");
+    // Nothing is written, so the other fields keep their texts too.
+    FakeDurationFields hours("1e999", "   30", "      7.000");
     EXPECT_THROW(CommitHours(hours), FloatingPointError);
+    EXPECT_EQ(hours.texts[1], "   30");
     EXPECT_EQ(hours.texts[2], "      7.000");
 
     FakeDurationFields decimal("    1", "    2", "1e999999999");
     EXPECT_THROW(CommitDecimal(decimal), FloatingPointError);
     EXPECT_EQ(decimal.texts[0], "    1");
+    EXPECT_EQ(decimal.texts[1], "    2");
 }
 
 TEST_F(FloatingPointTest, StaleFlagsFromEarlierWorkDoNotFailAConversion)
 {
-    std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
-    FakeDurationFields fields("    7", "   45", "       .   ");
-    EXPECT_NO_THROW(CommitMinutes(fields));
-    EXPECT_EQ(fields.texts[2], "  7.750");
+    const struct
+    {
+        const char *name;
+        void (*commit)(DurationFields &);
+        std::array<std::string, 3> expected;
+    } cases[] = {
+        {"hours", CommitHours, {"    7", "", "7.000"}},
+        {"minutes", CommitMinutes, {"    7", "   45", "  7.750"}},
+        {"decimal", CommitDecimal, {"    7", "   45", "      7.750"}},
+    };
+    for (const auto &c : cases) {
+        FakeDurationFields fields("    7", "   45", "      7.750");
+        std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+        EXPECT_NO_THROW(c.commit(fields)) << c.name;
+        EXPECT_EQ(fields.texts, c.expected) << c.name;
+    }
+}
+
+// Fields whose writing raises a flag, as toolkit code run in between might.
+class FlagRaisingFields final : public DurationFields
+{
+public:
+    std::string text(DurationField field) const override { return inner.text(field); }
+    void setText(DurationField field, const std::string &text) override
+    {
+        inner.setText(field, text);
+        std::feraiseexcept(FE_OVERFLOW);
+    }
+    void setFocus(DurationField field) override { inner.setFocus(field); }
+
+    FakeDurationFields inner {"     ", "     ", "      7.750"};
+};
+
+TEST_F(FloatingPointTest, AFlagRaisedWhileWritingNeverLeavesAResultHalfShown)
+{
+    FlagRaisingFields fields;
+    EXPECT_NO_THROW(CommitDecimal(fields));
+    EXPECT_EQ(fields.inner.texts[0], "    7");
+    EXPECT_EQ(fields.inner.texts[1], "   45");
 }
 
 } // namespace

@@ -193,6 +193,11 @@ TEST(MaskEdit, EnteredByTabOrAccessKeySelectsAllButProgramFocusKeepsTheCaret)
     EXPECT_EQ(window.decimal->fieldText(), "3      .   ");
 
     window.hours->setFieldText("   12");
+    QTest::keyClick(window.decimal, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(window.hours->hasFocus());
+    EXPECT_EQ(window.hours->selectedText(), QStringLiteral("   12"));
+
+    window.decimal->setFocus();
     QTest::keyClick(window.decimal, Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(window.hours->hasFocus());
     EXPECT_EQ(window.hours->selectedText(), QStringLiteral("   12"));

@@ -89,6 +89,8 @@ TEST_F(AuthorWindowTest, EveryClosingRouteEndsTheDisplayWithCancel)
         {"keypad Enter",
             [] { QTest::keyClick(author().Button1, Qt::Key_Enter, Qt::KeypadModifier); }},
         {"Space", [] { QTest::keyClick(author().Button1, Qt::Key_Space); }},
+        {"Ctrl+Space",
+            [] { QTest::keyClick(author().Button1, Qt::Key_Space, Qt::ControlModifier); }},
         {"K", [] { QTest::keyClick(author().Button1, Qt::Key_K); }},
         {"Shift+K", [] { QTest::keyClick(author().Button1, Qt::Key_K, Qt::ShiftModifier); }},
         {"Ctrl+K", [] { QTest::keyClick(author().Button1, Qt::Key_K, Qt::ControlModifier); }},
@@ -110,17 +112,20 @@ TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
         Qt::KeyboardModifiers modifiers;
     } keys[] = {{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier},
         {Qt::Key_Left, {}}, {Qt::Key_Down, {}}, {Qt::Key_X, {}},
-        {Qt::Key_Return, Qt::ShiftModifier}};
+        {Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
+        {Qt::Key_Space, Qt::ShiftModifier}, {Qt::Key_Space, Qt::AltModifier}};
     for (const auto &k : keys) {
         bool stillShown = false;
         QWidget *focus = nullptr;
         Display([&] {
             QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-            stillShown = Form2->isVisible() && app()->modalForm() == Form2;
+            stillShown = Form2->isVisible() && app()->modalForm() == Form2
+                && Form2->modalResult() == Form::ModalResultNone;
             focus = QApplication::focusWidget();
             Form2->close();
         });
-        EXPECT_TRUE(stillShown) << k.key;
+        EXPECT_TRUE(stillShown) << k.key << " " << k.modifiers;
         EXPECT_EQ(focus, author().Button1) << k.key;
     }
 }

@@ -159,6 +159,40 @@ TEST_F(MainWindowTest, EveryCloseRouteTerminatesTheApplication)
     }
 }
 
+TEST_F(MainWindowTest, ModifiersKeepTheCloseButtonFromReturnAndEnter)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
+        {Qt::Key_Space, Qt::ShiftModifier}, {Qt::Key_Space, Qt::AltModifier}};
+    for (const auto &k : keys) {
+        main().BitBtn1->setFocus();
+        QTest::keyClick(main().BitBtn1, k.key, k.modifiers);
+        EXPECT_FALSE(app()->terminated()) << k.key << " " << k.modifiers;
+        EXPECT_EQ(Focused(), main().BitBtn1);
+    }
+    QTest::keyClick(main().BitBtn1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(app()->terminated());
+}
+
+TEST_F(MainWindowTest, CharactersWithTheCodesOfSpecialKeysNeitherCloseNorConvert)
+{
+    main().MaskEdit1->setFieldText("12");
+    main().MaskEdit3->setFieldText("1.500");
+    for (char32_t character : {U'\u1000', U'\u1004', U'\u1005', U'\U00011000'}) {
+        const QString text = QString::fromUcs4(&character, 1);
+        QKeyEvent press(QEvent::KeyPress, static_cast<int>(character), Qt::NoModifier, text);
+        QApplication::sendEvent(main().MaskEdit1, &press);
+        EXPECT_FALSE(app()->terminated()) << static_cast<unsigned>(character);
+        EXPECT_EQ(Hours(), "   12");
+        EXPECT_EQ(Decimal(), "      1.500");
+        EXPECT_EQ(Focused(), main().MaskEdit1);
+    }
+}
+
 TEST_F(MainWindowTest, TerminatingTwiceAndInputAfterwardsChangeNothing)
 {
     QTest::keyClick(main().MaskEdit1, Qt::Key_Escape);
