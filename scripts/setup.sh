@@ -9,7 +9,7 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2
-    xvfb xauth xdotool xclip libx11-dev
+    xvfb xauth xdotool xclip libx11-dev x11-xkb-utils
     weston qt6-wayland
     desktop-file-utils appstream lintian dpkg-dev
     clang-14 libclang-rt-14-dev valgrind
