@@ -25,10 +25,15 @@ dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt
 dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || fail "qt6-wayland not recommended"
 
 dpkg-deb -x "$deb" "$work/root"
+grep -qx "License: MIT" "$work/root/usr/share/doc/orvanix/copyright" \
+    || fail "the copyright file does not give the MIT licence"
+grep -q "^Copyright: 2026 ." "$work/root/usr/share/doc/orvanix/copyright" \
+    || fail "the copyright file names no holder"
 if readelf -d "$work/root/usr/bin/Orvanix" | grep -qE 'RPATH|RUNPATH'; then
     fail "the installed binary keeps an RPATH"
 fi
-lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
+report=$(lintian --fail-on error,warning,info "$deb" 2>/dev/null) || fail "lintian: $report"
+[ -z "$report" ] || fail "lintian: $report"
 
 if [ "$(id -u)" -ne 0 ] || dpkg -s orvanix >/dev/null 2>&1; then
     echo "package: installing skipped (not root, or orvanix already installed here)"
