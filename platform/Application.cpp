@@ -2,6 +2,7 @@
 
 #include "ErrorText.h"
 #include "Form.h"
+#include "WindowSystemProbe.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -14,20 +15,30 @@
 
 namespace {
 
-// Qt reports a missing display as a fatal message and aborts. While the application object is
-// being created, its messages are held back: a fatal one becomes one clear line and a plain
-// exit, the others are passed on once the window system has been reached.
+// Qt reports a failed start of its window system as a fatal message and aborts. While the
+// application object is being created, its messages are held back. A fatal one ends the
+// program with a plain exit: one clear line when no display server answers at all, otherwise
+// a line saying the window system could not be started, followed by what Qt said, which
+// names the plugin. The other messages are passed on once the window system has been reached.
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type == QtFatalMsg) {
+    if (type != QtFatalMsg) {
+        heldMessages.emplace_back(type, message);
+        return;
+    }
+    if (!WindowSystemAnswers()) {
         std::fputs(
             "Orvanix potrebuje grafické prostredie (X11 alebo Wayland), žiadne nie je dostupné.\n",
             stderr);
-        std::_Exit(EXIT_FAILURE);
+    } else {
+        std::fputs("Orvanix nemohol spustiť okenný systém. Qt hlási:\n", stderr);
+        heldMessages.emplace_back(type, message);
+        for (const auto &held : heldMessages)
+            std::fprintf(stderr, "%s\n", held.second.toLocal8Bit().constData());
     }
-    heldMessages.emplace_back(type, message);
+    std::_Exit(EXIT_FAILURE);
 }
 
 int &BeginStartup(int &argc)

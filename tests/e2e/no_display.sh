@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Without any window system the program says so in one line and exits non-zero, no abort.
-set -uo pipefail
+# A start that fails says why and exits non-zero, never by a signal. Without any window system:
+# one clear line. With a display there but an unusable platform plugin: a line saying the
+# window system could not be started, then Qt's own explanation, which names the plugin.
+. "$(dirname "$0")/lib.sh"
 program=$1
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent "$program" 2>&1 >/dev/null)
-code=$?
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
+
+expect_failed_start() {
+    local code=$1
+    [ "$code" -ne 0 ] || fail "$2: exit code 0"
+    [ "$code" -lt 128 ] || fail "$2: ended by signal $((code - 128))"
 }
-[ "$code" -ne 0 ] || fail "exit code 0 without a display"
-[ "$code" -lt 128 ] || fail "ended by signal $((code - 128))"
+
+code=0
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent \
+    "$program" 2>&1 >/dev/null) || code=$?
+expect_failed_start "$code" "no display"
 [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "more than one line: $output"
 case "$output" in
 *X11*Wayland*) ;;
 *) fail "unclear message: $output" ;;
 esac
-echo "no display: 1 passed, 0 failed"
+
+start_display
+code=0
+output=$(QT_QPA_PLATFORM=nosuchplugin "$program" 2>&1 >/dev/null) || code=$?
+expect_failed_start "$code" "unknown plugin"
+[[ "$output" == *"okenný systém"* ]] || fail "no Slovak line for the unknown plugin: $output"
+[[ "$output" == *'"nosuchplugin"'* ]] || fail "Qt's message naming the plugin is missing: $output"
+[[ "$output" != *"žiadne nie je dostupné"* ]] || fail "a display is there, yet: $output"
+echo "failed start: 1 passed, 0 failed"
