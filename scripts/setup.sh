@@ -11,6 +11,7 @@ packages=(
     fonts-liberation2
     xvfb xauth xdotool xclip libx11-dev x11-xkb-utils
     weston qt6-wayland
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian dpkg-dev
     clang-14 libclang-rt-14-dev valgrind
     "$@"

@@ -67,3 +67,27 @@ expect_exit_zero() {
 expect_equal() {
     [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"
 }
+
+# What a screen reader sees (tests/e2e/accessible.py), through the accessibility bus of the
+# session bus that the test runs under. Starts that bus before the program, which looks for it
+# only as it starts.
+start_accessibility() {
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "no accessibility bus"
+}
+
+accessible() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$@"
+}
+
+# Waits up to five seconds for `accessible WHAT` to print EXPECTED.
+expect_accessible() {
+    local what=$1 expected=$2 seen=
+    for _ in $(seq 50); do
+        seen=$(accessible "$what" 2>/dev/null || true)
+        [ "$seen" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "accessible $what: expected '$expected', got '$seen'"
+}
