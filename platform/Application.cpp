@@ -2,8 +2,10 @@
 
 #include "ErrorText.h"
 #include "Form.h"
+#include "FormAccessible.h"
 #include "WindowSystemProbe.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QMessageBox>
 #include <QWindow>
@@ -98,6 +100,7 @@ Application::Application(int &argc, char **argv) : QApplication(BeginStartup(arg
     EndStartup();
     setQuitOnLastWindowClosed(false);
     connect(this, &QGuiApplication::focusWindowChanged, this, &Application::keepModalActive);
+    QAccessible::installFactory(&FormAccessible::create);
     // The windows are laid out for this classic face; a metric-compatible sans stands in.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),

@@ -11,10 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -29,11 +31,15 @@ void AssignAccessKeys(const QList<QAction *> &actions)
         actions[i]->setText(QString::fromStdString(marked[static_cast<std::size_t>(i)]));
 }
 
-// Fontconfig answers any unknown family with its default face before Qt looks at the
-// substitutes, so a face that is missing is swapped for its first installed substitute here.
-// The installed families are listed once: asking fontconfig about each widget is slow.
-void ApplyFontSubstitutes(QWidget *window)
+// The descriptions give font sizes in points at the layout basis of 96 pixels per inch; they
+// are turned into pixels, like every other measure of the layout, so that no font DPI setting
+// can make a text outgrow its place. Fontconfig answers any unknown family with its default face
+// before Qt looks at the substitutes, so a face that is missing is swapped for its first
+// installed substitute here. The installed families are listed once: asking fontconfig about
+// each widget is slow.
+void FixFonts(QWidget *window)
 {
+    constexpr double LayoutPixelsPerPoint = 96.0 / 72.0;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     QStringList installed;
@@ -43,15 +49,37 @@ void ApplyFontSubstitutes(QWidget *window)
         if (installed.isEmpty())
             installed = QFontDatabase::families();
         QFont font = widget->font();
-        if (installed.contains(font.family(), Qt::CaseInsensitive))
-            continue;
-        for (const QString &substitute : QFont::substitutes(font.family())) {
-            if (installed.contains(substitute, Qt::CaseInsensitive)) {
-                font.setFamily(substitute);
-                widget->setFont(font);
-                break;
+        if (font.pointSizeF() > 0)
+            font.setPixelSize(qRound(font.pointSizeF() * LayoutPixelsPerPoint));
+        if (!installed.contains(font.family(), Qt::CaseInsensitive)) {
+            for (const QString &substitute : QFont::substitutes(font.family())) {
+                if (installed.contains(substitute, Qt::CaseInsensitive)) {
+                    font.setFamily(substitute);
+                    break;
+                }
             }
         }
+        widget->setFont(font);
+    }
+}
+
+// A scroll area's content reaches as far as its controls do, whatever size their texts gave
+// them, and a control that gets the focus is scrolled into view.
+void FitScrollAreas(QWidget *window)
+{
+    for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        QWidget *content = area->widget();
+        if (content == nullptr)
+            continue;
+        QRect reach;
+        for (const QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            reach |= child->geometry();
+        content->setMinimumSize(reach.right() + 1, reach.bottom() + 1);
+        QObject::connect(qApp, &QApplication::focusChanged, area,
+            [area, content](QWidget *, QWidget *now) {
+                if (now != nullptr && content->isAncestorOf(now))
+                    area->ensureWidgetVisible(now, 0, 0);
+            });
     }
 }
 
@@ -181,17 +209,20 @@ void Form::createNativeWindow()
         const QRect desktop
             = (screen() != nullptr ? screen() : QGuiApplication::primaryScreen())->geometry();
         const QSize inner = size();
-        setGeometry(desktop.x() + desktop.width() / 2 - inner.width() / 2,
-            desktop.y() + desktop.height() / 2 - inner.height() / 2, inner.width(), inner.height());
+        // Centred; a window larger than the desktop keeps its top-left corner on screen.
+        const int left = std::max(0, desktop.width() / 2 - inner.width() / 2);
+        const int top = std::max(0, desktop.height() / 2 - inner.height() / 2);
+        setGeometry(desktop.x() + left, desktop.y() + top, inner.width(), inner.height());
     }
     winId();
 }
 
 void Form::finishSetup()
 {
-    ApplyFontSubstitutes(this);
+    FixFonts(this);
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
+    FitScrollAreas(this);
     for (QMenu *menu : findChildren<QMenu *>()) {
         AssignAccessKeys(menu->actions());
         GrabMenuAccessKeys(menu);

@@ -255,8 +255,8 @@ void MaskEdit::showModel()
         QLineEdit::setText(shown);
     const auto start = static_cast<int>(model_.highlightStart());
     const auto length = static_cast<int>(model_.highlightLength());
-    // Out of focus only a real selection stays marked; the caret's character does not.
-    if (length > 0 && (hasFocus() || model_.selectionLength() > 0))
+    // Only the focused field shows its selection; the others keep theirs for when it returns.
+    if (length > 0 && hasFocus())
         setSelection(start + length, -length);
     else
         setCursorPosition(static_cast<int>(model_.caret()));
