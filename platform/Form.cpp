@@ -11,8 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QWindow>
 
@@ -63,6 +64,16 @@ void FixFonts(QWidget *window)
     }
 }
 
+void ScrollIntoView(QScrollBar *bar, int start, int length, int view)
+{
+    int value = bar->value();
+    if (length > view || start < value)
+        value = start;
+    else if (start + length > value + view)
+        value = start + length - view;
+    bar->setValue(value);
+}
+
 // A scroll area's content reaches as far as its controls do, whatever size their texts gave
 // them, and a control that gets the focus is scrolled into view.
 void FitScrollAreas(QWidget *window)
@@ -75,10 +86,18 @@ void FitScrollAreas(QWidget *window)
         for (const QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             reach |= child->geometry();
         content->setMinimumSize(reach.right() + 1, reach.bottom() + 1);
-        QObject::connect(qApp, &QApplication::focusChanged, area,
-            [area, content](QWidget *, QWidget *now) {
-                if (now != nullptr && content->isAncestorOf(now))
-                    area->ensureWidgetVisible(now, 0, 0);
+        QObject::connect(
+            qApp, &QApplication::focusChanged, area, [area, content](QWidget *, QWidget *now) {
+                if (now == nullptr || !content->isAncestorOf(now))
+                    return;
+                // The whole control, not only a line edit's caret; the start of one that is
+                // larger than the view.
+                const QRect place(now->mapTo(content, QPoint(0, 0)), now->size());
+                const QSize view = area->viewport()->size();
+                ScrollIntoView(
+                    area->horizontalScrollBar(), place.left(), place.width(), view.width());
+                ScrollIntoView(
+                    area->verticalScrollBar(), place.top(), place.height(), view.height());
             });
     }
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The typical run with real key events: 7, Return, 45, Return, Return; then the author window
-# through its menu and its K key; then Escape, with exit code 0.
+# through its menu and its K key; then Escape, with exit code 0. On the way, what a screen
+# reader is told (the fields by their labels, the author window as a modal dialog) and what the
+# window manager is told (the author window belongs to the main window, and keeps its frame).
 . "$(dirname "$0")/lib.sh"
 program=$1
 
 start_display
+start_accessibility
 start_program "$program"
 
 type_text 7
@@ -19,9 +22,24 @@ expect_equal "hours" "$(copy_field_after_tab)" "9   7"
 expect_equal "minutes" "$(copy_field_after_tab)" "   45"
 expect_equal "decimal hours" "$(copy_field_after_tab)" "      7.750"
 
+expect_accessible fields "Hodiny|9   7|
+Minúty|   45|
+Hodiny v destinnom vyjadrení|      7.750|"
+
 keys alt+a a
-timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' >/dev/null \
+author=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
     || fail "the author window did not appear"
+expect_accessible windows "frame|Orvanix © autor|modeless|inactive
+dialog|Autor © autor|modal|active"
+expect_equal "author window's owner" "$(xprop -id "$author" WM_TRANSIENT_FOR)" \
+    "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$WINDOW")"
+# Motif hints: functions and decorations offer resizing, minimising and maximising.
+hints=$(xprop -id "$author" _MOTIF_WM_HINTS | sed 's/.*= //')
+IFS=', ' read -r _ functions decorations _ <<<"$hints"
+[ $((functions & 0x1a)) -eq $((0x1a)) ] || [ $((functions & 1)) -eq 1 ] \
+    || fail "the author window cannot be resized, minimised and maximised: $hints"
+[ $((decorations & 0x64)) -eq $((0x64)) ] || [ $((decorations & 1)) -eq 1 ] \
+    || fail "the author window has no minimise and maximise buttons: $hints"
 keys k
 sleep 0.3
 if xdotool search --onlyvisible --name '^Autor ' >/dev/null; then

@@ -33,19 +33,19 @@ keys Return
 type_text 45
 keys Return Return
 expect_accessible fields "Hodiny|    7|
-|   45|
-|      7.750|"
+Minúty|   45|
+Hodiny v destinnom vyjadrení|      7.750|"
 
 keys alt+a a
 expect_accessible windows "frame|Orvanix © autor|modeless|inactive
-frame|Autor © autor|modeless|active"
+dialog|Autor © autor|modal|active"
 keys k
 expect_accessible windows "frame|Orvanix © autor|modeless|active"
 # The focus is back in the hours field, where it was.
 type_text 3
 expect_accessible fields "Hodiny|3   7|
-|   45|
-|      7.750|"
+Minúty|   45|
+Hodiny v destinnom vyjadrení|      7.750|"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before Escape"
 keys Escape
 expect_exit_zero

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -17,7 +19,7 @@ protected:
     void SetUp() override
     {
         font_ = QApplication::font();
-        palette_ = QApplication::palette();
+        paletteBefore_ = QApplication::palette();
         style_ = QApplication::style()->name();
         WindowFixture::SetUp();
     }
@@ -25,13 +27,15 @@ protected:
     {
         WindowFixture::TearDown();
         QApplication::setFont(font_);
-        QApplication::setPalette(palette_);
+        QApplication::setPalette(paletteBefore_);
         QApplication::setStyle(QStyleFactory::create(style_));
     }
 
+    const QPalette &palette_() const { return paletteBefore_; }
+
 private:
     QFont font_;
-    QPalette palette_;
+    QPalette paletteBefore_;
     QString style_;
 };
 
@@ -95,6 +99,107 @@ TEST_F(WindowLookTest, NothingIsCutAtAnyFontSetting)
     EXPECT_EQ(main().BitBtn1->font().pixelSize(), 11);
     EXPECT_EQ(main().MaskEdit1->font().pixelSize(), 16);
     EXPECT_EQ(author().Label4->font().pixelSize(), 11);
+}
+
+TEST_F(WindowLookTest, EveryMenuStateReadsUnderEachStyleAndPalette)
+{
+    for (const char *style : {"Fusion", "Windows"}) {
+        for (bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(style) + (dark ? ", dark" : ", light"));
+            QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(style)));
+            QApplication::setPalette(dark ? DarkPalette() : palette_());
+            QMenuBar *bar = main().MainMenu1;
+            QAction *title = main().Autor1->menuAction();
+            QApplication::processEvents();
+            EXPECT_GE(TextContrast(bar->grab().toImage(), bar->actionGeometry(title)), 4.5)
+                << "menu title";
+            for (bool enabled : {true, false}) {
+                main().Autorprogramu1->setEnabled(enabled);
+                QTest::keyClick(Form1->windowHandle(), Qt::Key_A, Qt::AltModifier);
+                QMenu *menu = main().Autor1;
+                ASSERT_EQ(QApplication::activePopupWidget(), menu);
+                menu->setActiveAction(main().Autorprogramu1);
+                QApplication::processEvents();
+                EXPECT_GE(TextContrast(bar->grab().toImage(), bar->actionGeometry(title)), 4.5)
+                    << "open menu title";
+                EXPECT_GE(TextContrast(
+                              menu->grab().toImage(), menu->actionGeometry(main().Autorprogramu1)),
+                    4.5)
+                    << (enabled ? "highlighted item" : "disabled item");
+                menu->close();
+                QApplication::processEvents();
+            }
+            main().Autorprogramu1->setEnabled(true);
+        }
+    }
+}
+
+TEST_F(WindowLookTest, UnderADarkPaletteTheMainWindowLooksAsUnderALightOne)
+{
+    main().BitBtn1->setFocus();
+    main().MaskEdit1->setFieldText("7");
+    QWidget *content = main().ScrollBox->widget();
+    const QImage light = content->grab().toImage();
+    QApplication::setPalette(DarkPalette());
+    QApplication::processEvents();
+    const QImage dark = content->grab().toImage();
+    for (const QWidget *part :
+        {static_cast<QWidget *>(main().Label1), static_cast<QWidget *>(main().Label3),
+            static_cast<QWidget *>(main().MaskEdit1), static_cast<QWidget *>(main().MaskEdit3)}) {
+        const QRect area = part->geometry();
+        EXPECT_EQ(dark.copy(area), light.copy(area)) << part->objectName().toStdString();
+    }
+    EXPECT_EQ(main().MaskEdit2->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(main().Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(WindowLookTest, OnlyTheFocusedFieldShowsASelection)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } steps[] = {{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_H, Qt::AltModifier}, {Qt::Key_Return, {}},
+        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, {}}, {Qt::Key_Tab, {}}};
+    main().MaskEdit1->setFieldText("12");
+    main().MaskEdit2->setFieldText("30");
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        for (const MaskEdit *field : {main().MaskEdit1, main().MaskEdit2, main().MaskEdit3})
+            EXPECT_EQ(field->hasSelectedText(), field->hasFocus())
+                << field->objectName().toStdString() << " after " << step.key;
+    }
+}
+
+TEST_F(WindowLookTest, ScrollExtentsFollowTheControlsAndTheFocusIsScrolledIntoView)
+{
+    QWidget *content = author().ScrollBox->widget();
+    for (const QLabel *label : content->findChildren<QLabel *>())
+        EXPECT_GE(content->minimumWidth(), label->geometry().right() + 1)
+            << label->objectName().toStdString();
+    EXPECT_EQ(content->minimumHeight(), 289);
+    EXPECT_EQ(main().ScrollBox->widget()->minimumSize(), QSize(281, 161));
+
+    Form1->resize(200, 110);
+    QApplication::processEvents();
+    QTest::keyClick(main().MaskEdit2, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), main().MaskEdit3);
+    QApplication::processEvents();
+    const QWidget *viewport = main().ScrollBox->viewport();
+    EXPECT_TRUE(viewport->rect().contains(main().MaskEdit3->mapTo(viewport, QPoint(0, 0))));
+    EXPECT_TRUE(viewport->rect().contains(
+        main().MaskEdit3->mapTo(viewport, QPoint(0, main().MaskEdit3->height() - 1))));
+}
+
+TEST_F(WindowLookTest, AWindowLargerThanTheDesktopKeepsItsCornerOnScreen)
+{
+    const QRect desktop = Form1->screen()->geometry();
+    Form larger;
+    larger.resize(desktop.width() + 100, desktop.height() + 60);
+    larger.createNativeWindow();
+    EXPECT_EQ(larger.geometry().topLeft(), desktop.topLeft());
+    EXPECT_EQ(larger.size(), QSize(desktop.width() + 100, desktop.height() + 60));
 }
 
 } // namespace
