@@ -97,6 +97,8 @@ TEST_F(WindowLookTest, NothingIsCutAtAnyFontSetting)
         EXPECT_GT(window->font().pixelSize(), 0);
     }
     EXPECT_EQ(main().BitBtn1->font().pixelSize(), 11);
+    EXPECT_EQ(main().MainMenu1->font().pixelSize(), 11);
+    EXPECT_EQ(main().Autor1->font().pixelSize(), 11);
     EXPECT_EQ(main().MaskEdit1->font().pixelSize(), 16);
     EXPECT_EQ(author().Label4->font().pixelSize(), 11);
 }
