@@ -2,9 +2,9 @@
 
 #include "Beep.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -225,24 +225,8 @@ void MaskEdit::takeOutsideEdit(const QString &text)
 {
     if (showing_)
         return;
-    // What changed between the shown text and the new one: the run between their common start
-    // and common end, replaced by the new run as a selection blanked and then pasted over.
-    const std::u32string shown(model_.text().begin(), model_.text().end());
     const QList<uint> characters = text.toUcs4();
-    const std::u32string changed(characters.begin(), characters.end());
-    std::size_t start = 0;
-    while (start < shown.size() && start < changed.size() && shown[start] == changed[start])
-        ++start;
-    std::size_t end = 0;
-    while (end < shown.size() - start && end < changed.size() - start
-        && shown[shown.size() - 1 - end] == changed[changed.size() - 1 - end])
-        ++end;
-    const std::u32string inserted = changed.substr(start, changed.size() - start - end);
-    model_.select(start, shown.size() - end);
-    if (inserted.empty())
-        model_.deleteForward();
-    else
-        model_.paste(inserted);
+    model_.replaceText(std::u32string(characters.begin(), characters.end()));
     showModel();
 }
 

@@ -132,12 +132,6 @@ void MaskEditModel::placeCaret(std::size_t position, bool extend)
         caret_ = anchor_ = stopAtOrAfter(position);
 }
 
-void MaskEditModel::select(std::size_t start, std::size_t end)
-{
-    anchor_ = std::min(start, size());
-    caret_ = std::min(end, size());
-}
-
 std::string MaskEditModel::selectedText() const
 {
     return text_.substr(highlightStart(), highlightLength());
@@ -170,6 +164,26 @@ void MaskEditModel::paste(std::u32string_view clipboard)
         text_[position++] = digit ? static_cast<char>(character) : mask_.blank();
     }
     caret_ = anchor_ = stopAtOrAfter(position);
+}
+
+void MaskEditModel::replaceText(std::u32string_view changed)
+{
+    const std::u32string shown(text_.begin(), text_.end());
+    std::size_t start = 0;
+    while (start < shown.size() && start < changed.size() && shown[start] == changed[start])
+        ++start;
+    std::size_t end = 0;
+    while (end < shown.size() - start && end < changed.size() - start
+        && shown[shown.size() - 1 - end] == changed[changed.size() - 1 - end])
+        ++end;
+    // The changed run selected as it stands, literals included.
+    anchor_ = start;
+    caret_ = shown.size() - end;
+    const std::u32string_view inserted = changed.substr(start, changed.size() - start - end);
+    if (inserted.empty())
+        deleteForward();
+    else
+        paste(inserted);
 }
 
 bool MaskEditModel::selectionHoldsDigit() const

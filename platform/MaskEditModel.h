@@ -36,12 +36,13 @@ public:
     void selectAll();
     // A click, or a drag with the button held when extending.
     void placeCaret(std::size_t position, bool extend);
-    // Selects the characters from `start` up to `end`, literals included; the caret at `end`.
-    void select(std::size_t start, std::size_t end);
 
     std::string selectedText() const;
     std::string cut();
     void paste(std::u32string_view clipboard);
+    // The whole text as edited from outside, by assistive technology: the run between what the
+    // old and new texts share at their start and end is blanked and the new run pasted over it.
+    void replaceText(std::u32string_view changed);
 
 private:
     std::size_t nextStop(std::size_t position) const;
