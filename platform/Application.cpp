@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibleFocus.h"
 #include "ErrorText.h"
 #include "Form.h"
 #include "FormAccessible.h"
@@ -101,6 +102,7 @@ Application::Application(int &argc, char **argv) : QApplication(BeginStartup(arg
     setQuitOnLastWindowClosed(false);
     connect(this, &QGuiApplication::focusWindowChanged, this, &Application::keepModalActive);
     QAccessible::installFactory(&FormAccessible::create);
+    KeepCaretEventsToTheFocus();
     // The windows are laid out for this classic face; a metric-compatible sans stands in.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),

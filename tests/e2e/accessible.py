@@ -3,6 +3,8 @@
     accessible.py fields     the three entry fields: name, then text between bars, a line each
     accessible.py windows    the program's windows on screen: role, name, whether modal and
                              whether active, a line each
+    accessible.py events S   for S seconds, the events a screen reader follows the focus by,
+                             as they arrive: type, then the source's role and name, a line each
 """
 
 import sys
@@ -46,5 +48,29 @@ def windows(app):
         print(f"{window.getRoleName()}|{window.name}|{modal}|{active}")
 
 
+def events(seconds):
+    from gi.repository import GLib
+
+    def heard(event):
+        source = event.source
+        try:
+            role, name = source.getRoleName(), source.name
+        except Exception:
+            role, name = "?", "?"
+        if event.type.startswith("object:state-changed:") and not event.detail1:
+            return
+        print(f"{event.type}|{role}|{name}", flush=True)
+
+    kinds = ["focus:", "object:state-changed:focused", "object:text-caret-moved",
+             "window:activate"]
+    pyatspi.Registry.registerEventListener(heard, *kinds)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 if __name__ == "__main__":
-    {"fields": fields, "windows": windows}[sys.argv[1]](application())
+    if sys.argv[1] == "events":
+        events(float(sys.argv[2]))
+    else:
+        {"fields": fields, "windows": windows}[sys.argv[1]](application())

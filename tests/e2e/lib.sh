@@ -81,6 +81,26 @@ accessible() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$@"
 }
 
+# Records in FILE what a screen reader follows the focus by (accessible.py events), from now
+# until the run ends or stop_accessible_events; returns once the recording listens.
+start_accessible_events() {
+    accessible events 60 >"$1" 2>/dev/null &
+    EVENTS_PID=$!
+    for _ in $(seq 50); do
+        grep -q '^listening$' "$1" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q '^listening$' "$1" || fail "the accessibility events are not recorded"
+    # The program hears of a new listener through the registry, not at once.
+    sleep 0.5
+}
+
+stop_accessible_events() {
+    sleep 0.5
+    kill "$EVENTS_PID" 2>/dev/null || true
+    wait "$EVENTS_PID" 2>/dev/null || true
+}
+
 # Waits up to five seconds for `accessible WHAT` to print EXPECTED.
 expect_accessible() {
     local what=$1 expected=$2 seen=

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The typical run with real key events: 7, Return, 45, Return, Return; then the author window
 # through its menu and its K key; then Escape, with exit code 0. On the way, what a screen
-# reader is told (the fields by their labels, the author window as a modal dialog) and what the
-# window manager is told (the author window belongs to the main window, and keeps its frame).
+# reader is told (the fields by their labels, every focus move, the author window as a modal
+# dialog) and what the window manager is told (the author window belongs to the main window,
+# and keeps its frame).
 . "$(dirname "$0")/lib.sh"
 program=$1
 
 start_display
 start_accessibility
 start_program "$program"
+events=$(mktemp)
+start_accessible_events "$events"
 
 type_text 7
 keys Return
@@ -45,6 +48,26 @@ sleep 0.3
 if xdotool search --onlyvisible --name '^Autor ' >/dev/null; then
     fail "K did not close the author window"
 fi
+
+stop_accessible_events
+
+# Each focus move is told as one: no caret of the control that is about to get the focus goes
+# before its focus event, or a screen reader takes that focus for nothing new and stays silent.
+stale=$(awk -F'|' '$1 == "object:text-caret-moved" { caret[$3] = NR }
+    $1 == "focus:" { if (caret[$3] > last) print NR ": " $3; last = NR }' "$events")
+[ -z "$stale" ] || fail "a caret event came before the focus of: $stale
+$(cat "$events")"
+focus_moves=$(awk -F'|' '$1 == "focus:" && ($2 == "text" || $2 == "push button") { print $3 }' \
+    "$events" | uniq | paste -sd '>')
+# Three Returns, the read-back by Tab, the author window and back.
+expect_equal "focus moves" "$focus_moves" "Minúty>Hodiny v destinnom vyjadrení>Hodiny>\
+Koniec - ESC>Hodiny>Minúty>Hodiny v destinnom vyjadrení>Koniec>Hodiny v destinnom vyjadrení"
+# The author window closed: after the main window is active again, its field is told last.
+last_focus=$(grep -n '^focus:' "$events" | tail -n1 | cut -d: -f1)
+last_activation=$(grep -n '^window:activate' "$events" | tail -n1 | cut -d: -f1)
+[ "$last_focus" -gt "$last_activation" ] \
+    || fail "the focus after the author window is not told after the main window's activation"
+rm -f "$events"
 
 # The main window takes keys again, with the focus back in the decimal field.
 keys Return
