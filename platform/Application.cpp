@@ -103,10 +103,11 @@ Application::Application(int &argc, char **argv) : QApplication(BeginStartup(arg
     connect(this, &QGuiApplication::focusWindowChanged, this, &Application::keepModalActive);
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();
-    // The windows are laid out for this classic face; a metric-compatible sans stands in.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-            QStringLiteral("DejaVu Sans")});
+    // The windows are laid out for this classic face; a sans with Arial's metrics stands in.
+    // Where Liberation Sans is missing too, fontconfig's metric aliases find Arimo, Nimbus Sans
+    // or Arial itself for it.
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 Application::~Application()

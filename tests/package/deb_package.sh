@@ -22,6 +22,8 @@ for path in ./usr/bin/Orvanix \
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "no dependency on Qt Widgets worked out"
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )fonts-liberation2 \| ' \
+    || fail "the face the windows are laid out for is not a dependency: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || fail "qt6-wayland not recommended"
 
 dpkg-deb -x "$deb" "$work/root"

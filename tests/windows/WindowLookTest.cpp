@@ -1,6 +1,7 @@
 #include "Contrast.h"
 #include "WindowFixture.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +102,24 @@ TEST_F(WindowLookTest, NothingIsCutAtAnyFontSetting)
     EXPECT_EQ(main().Autor1->font().pixelSize(), 11);
     EXPECT_EQ(main().MaskEdit1->font().pixelSize(), 16);
     EXPECT_EQ(author().Label4->font().pixelSize(), 11);
+}
+
+// Runs again on machines that have only DejaVu Sans and one face with Arial's metrics. Each
+// fixed text keeps within 5 % of its width in the layout, which DejaVu Sans outgrows by 9 to 18 %.
+TEST_F(WindowLookTest, TextsKeepTheirLayoutWidthsWithTheFaceAtHand)
+{
+    const struct
+    {
+        const QLabel *label;
+        int width;
+    } labels[] = {{main().Label1, 52}, {main().Label2, 49}, {main().Label3, 215},
+        {author().Label1, 200}, {author().Label4, 202}, {author().Label5, 149},
+        {author().Label7, 148}};
+    for (const auto &l : labels) {
+        EXPECT_NEAR(l.label->width(), l.width, l.width * 0.05)
+            << l.label->objectName().toStdString() << " in "
+            << QFontInfo(l.label->font()).family().toStdString();
+    }
 }
 
 TEST_F(WindowLookTest, EveryMenuStateReadsUnderEachStyleAndPalette)
