@@ -29,6 +29,10 @@ expect_accessible fields "Hodiny|9   7|
 Minúty|   45|
 Hodiny v destinnom vyjadrení|      7.750|"
 
+# Sharp at 2x and more: the window icon at 32, 64 and 128 pixels.
+expect_equal "icon sizes" "$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' \
+    | paste -sd ' ')" "Icon (32 x 32) Icon (64 x 64) Icon (128 x 128)"
+
 keys alt+a a
 author=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
     || fail "the author window did not appear"

@@ -79,6 +79,20 @@ TEST_F(MainWindowTest, CarriesTheClockIcon)
     for (const auto &p : pixels)
         EXPECT_EQ(icon.pixelColor(p.x, p.y), p.color) << p.x << "," << p.y;
     EXPECT_EQ(Form2->windowIcon().pixmap(32, 32).toImage(), icon);
+
+    // At 2x and 4x the same picture, each pixel a square of 2 or 4.
+    for (const QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form2)}) {
+        const QIcon sizes = window->windowIcon();
+        EXPECT_EQ(sizes.availableSizes(), (QList<QSize> {{32, 32}, {64, 64}, {128, 128}}));
+        for (int factor : {2, 4}) {
+            const QImage large = sizes.pixmap(32 * factor).toImage();
+            ASSERT_EQ(large.size(), QSize(32, 32) * factor);
+            for (int y = 0; y < large.height(); ++y)
+                for (int x = 0; x < large.width(); ++x)
+                    ASSERT_EQ(large.pixel(x, y), icon.pixel(x / factor, y / factor))
+                        << factor << "x at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TypicalRunConvertsThereAndBack)
