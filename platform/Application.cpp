@@ -106,8 +106,8 @@ Application::Application(int &argc, char **argv) : QApplication(BeginStartup(arg
     // The windows are laid out for this classic face; a sans with Arial's metrics stands in.
     // Where Liberation Sans is missing too, fontconfig's metric aliases find Arimo, Nimbus Sans
     // or Arial itself for it.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 Application::~Application()

@@ -81,8 +81,8 @@ void AddSharpIconSizes(QWidget *window)
     const QPixmap picture = icon.pixmap(sizes.front());
     QIcon sharp(picture);
     for (int factor : {2, 4})
-        sharp.addPixmap(picture.scaled(
-            picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        sharp.addPixmap(
+            picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     window->setWindowIcon(sharp);
 }
 

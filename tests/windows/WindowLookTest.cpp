@@ -112,9 +112,9 @@ TEST_F(WindowLookTest, TextsKeepTheirLayoutWidthsWithTheFaceAtHand)
     {
         const QLabel *label;
         int width;
-    } labels[] = {{main().Label1, 52}, {main().Label2, 49}, {main().Label3, 215},
-        {author().Label1, 200}, {author().Label4, 202}, {author().Label5, 149},
-        {author().Label7, 148}};
+    } labels[]
+        = {{main().Label1, 52}, {main().Label2, 49}, {main().Label3, 215}, {author().Label1, 200},
+            {author().Label4, 202}, {author().Label5, 149}, {author().Label7, 148}};
     for (const auto &l : labels) {
         EXPECT_NEAR(l.label->width(), l.width, l.width * 0.05)
             << l.label->objectName().toStdString() << " in "
@@ -172,6 +172,38 @@ TEST_F(WindowLookTest, UnderADarkPaletteTheMainWindowLooksAsUnderALightOne)
     }
     EXPECT_EQ(main().MaskEdit2->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(main().Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// A high-contrast scheme of the kind that marks a selection with a pale colour and dark text.
+QPalette PaleHighlightPalette()
+{
+    QPalette pale;
+    pale.setColor(QPalette::Highlight, QColor(200, 220, 255));
+    pale.setColor(QPalette::HighlightedText, Qt::black);
+    return pale;
+}
+
+TEST_F(WindowLookTest, TheMarkOnTheCaretCharacterKeepsItsContrastUnderAnyPalette)
+{
+    main().MaskEdit1->setFieldText("7");
+    main().MaskEdit1->setFocus();
+    ASSERT_TRUE(main().MaskEdit1->hasSelectedText());
+    const QRect inner = main().MaskEdit1->rect().adjusted(4, 4, -4, -4);
+    const QImage before = main().MaskEdit1->grab().toImage().copy(inner);
+    // The mark on the blank at the caret: the commonest colour that is not the field's white.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != QColor(Qt::white).rgb())
+                ++counts[before.pixel(x, y)];
+    const auto mark = std::max_element(counts.cbegin(), counts.cend());
+    ASSERT_NE(mark, counts.cend());
+    EXPECT_GE(ContrastRatio(QColor(mark.key()), Qt::white), 4.5)
+        << QColor(mark.key()).name().toStdString();
+
+    QApplication::setPalette(PaleHighlightPalette());
+    QApplication::processEvents();
+    EXPECT_EQ(main().MaskEdit1->grab().toImage().copy(inner), before);
 }
 
 TEST_F(WindowLookTest, OnlyTheFocusedFieldShowsASelection)
