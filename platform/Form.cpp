@@ -4,6 +4,7 @@
 #include "AccessKeys.h"
 #include "Application.h"
 #include "LayoutFonts.h"
+#include "Placement.h"
 #include "ScrollAreas.h"
 #include "WindowIcon.h"
 
@@ -91,13 +92,17 @@ void Form::createNativeWindow()
 {
     if (!placed_) {
         placed_ = true;
-        const QRect desktop
-            = (screen() != nullptr ? screen() : QGuiApplication::primaryScreen())->geometry();
-        const QSize inner = size();
-        // Centred; a window larger than the desktop keeps its top-left corner on screen.
-        const int left = std::max(0, desktop.width() / 2 - inner.width() / 2);
-        const int top = std::max(0, desktop.height() / 2 - inner.height() / 2);
-        setGeometry(desktop.x() + left, desktop.y() + top, inner.width(), inner.height());
+        QScreen *desktop = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        // Before its first display a window's frame is not known yet; the main window's, once
+        // it has one, is the best guess for another window of the program.
+        QMargins frame;
+        if (const Application *application = Application::instance()) {
+            if (const Form *main = application->mainForm();
+                main != nullptr && main != this && main->windowHandle() != nullptr)
+                frame = main->windowHandle()->frameMargins();
+        }
+        setGeometry(FittedGeometry(
+            CentredGeometry(desktop->geometry(), size()), frame, desktop->availableGeometry()));
     }
     winId();
 }

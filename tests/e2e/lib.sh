@@ -8,11 +8,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a free display number, its screen 1280x1024 or the size given, and exports
+# DISPLAY.
 start_display() {
     local fd_file
     fd_file=$(mktemp)
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && break
@@ -22,6 +23,27 @@ start_display() {
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     trap 'kill "$XVFB_PID" 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+}
+
+# Starts openbox on the display and waits until it manages windows.
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# The window's frame on the screen, as LEFT TOP RIGHT BOTTOM (right and bottom exclusive).
+frame_of() {
+    local x y w h extents
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+        END {print x, y, w, h}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+    echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
 }
 
 # Starts the program and waits for its main window to be mapped; sets PROGRAM_PID and WINDOW.

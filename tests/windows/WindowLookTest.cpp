@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 
 namespace {
 
@@ -245,14 +246,22 @@ TEST_F(WindowLookTest, ScrollExtentsFollowTheControlsAndTheFocusIsScrolledIntoVi
         main().MaskEdit3->mapTo(viewport, QPoint(0, main().MaskEdit3->height() - 1))));
 }
 
-TEST_F(WindowLookTest, AWindowLargerThanTheDesktopKeepsItsCornerOnScreen)
+TEST_F(WindowLookTest, AWindowLargerThanTheScreenIsFittedToItWithScrollBars)
 {
-    const QRect desktop = Form1->screen()->geometry();
+    const QRect available = Form1->screen()->availableGeometry();
     Form larger;
-    larger.resize(desktop.width() + 100, desktop.height() + 60);
+    auto *area = new QScrollArea(&larger);
+    area->setWidget(new QWidget);
+    area->widget()->setMinimumSize(available.width() + 100, available.height() + 60);
+    larger.setCentralWidget(area);
+    larger.resize(available.width() + 100, available.height() + 60);
     larger.createNativeWindow();
-    EXPECT_EQ(larger.geometry().topLeft(), desktop.topLeft());
-    EXPECT_EQ(larger.size(), QSize(desktop.width() + 100, desktop.height() + 60));
+    // With the main window's frame, the one known before this window has its own.
+    EXPECT_EQ(larger.geometry(), available.marginsRemoved(Form1->windowHandle()->frameMargins()));
+    larger.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
 } // namespace
