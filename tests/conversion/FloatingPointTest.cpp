@@ -106,15 +106,28 @@ public:
     }
     void setFocus(DurationField field) override { inner.setFocus(field); }
 
-    FakeDurationFields inner {"     ", "     ", "      7.750"};
+    FakeDurationFields inner {"    2", "   30", "      7.750"};
 };
 
 TEST_F(FloatingPointTest, AFlagRaisedWhileWritingNeverLeavesAResultHalfShown)
 {
-    FlagRaisingFields fields;
-    EXPECT_NO_THROW(CommitDecimal(fields));
-    EXPECT_EQ(fields.inner.texts[0], "    7");
-    EXPECT_EQ(fields.inner.texts[1], "   45");
+    const struct
+    {
+        const char *name;
+        void (*commit)(DurationFields &);
+        std::array<std::string, 3> expected;
+        DurationField focus;
+    } cases[] = {
+        {"hours", CommitHours, {"    2", "", "2.000"}, DurationField::Minutes},
+        {"minutes", CommitMinutes, {"    2", "   30", "  2.500"}, DurationField::Decimal},
+        {"decimal", CommitDecimal, {"    7", "   45", "      7.750"}, DurationField::Hours},
+    };
+    for (const auto &c : cases) {
+        FlagRaisingFields fields;
+        EXPECT_NO_THROW(c.commit(fields)) << c.name;
+        EXPECT_EQ(fields.inner.texts, c.expected) << c.name;
+        EXPECT_EQ(fields.inner.focus, c.focus) << c.name;
+    }
 }
 
 } // namespace

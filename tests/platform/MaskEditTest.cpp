@@ -128,6 +128,7 @@ TEST(MaskEdit, EditsByAssistiveTechnologyFollowTheFieldsRules)
         {"an insertion", [&] { edit->insertText(0, QStringLiteral("9")); }, "9     7.750"},
         {"a sign inserted", [&] { edit->insertText(6, QStringLiteral("-")); }, "       .750"},
         {"the point deleted", [&] { edit->deleteText(7, 8); }, "      7.750"},
+        {"one blank deleted", [&] { edit->deleteText(0, 1); }, "      7.750"},
         {"a deletion", [&] { edit->deleteText(0, 11); }, "       .   "},
     };
     for (const auto &e : edits) {

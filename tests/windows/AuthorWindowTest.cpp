@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QWindow>
 
 namespace {
 
@@ -128,6 +129,52 @@ TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
         EXPECT_TRUE(stillShown) << k.key << " " << k.modifiers;
         EXPECT_EQ(focus, author().Button1) << k.key;
     }
+}
+
+TEST_F(AuthorWindowTest, SpacePressesTheButtonOnlyWhenReleasedWithoutShiftOrAlt)
+{
+    const struct
+    {
+        Qt::KeyboardModifiers press, release;
+        bool closes;
+    } cases[] = {{Qt::ShiftModifier, {}, false}, {Qt::AltModifier, {}, false},
+        {{}, Qt::ShiftModifier, false}, {{}, Qt::AltModifier, false},
+        {Qt::ControlModifier, Qt::ControlModifier, true}, {{}, {}, true}};
+    for (const auto &c : cases) {
+        bool closed = false;
+        bool down = true;
+        Display([&] {
+            QTest::keyPress(author().Button1, Qt::Key_Space, c.press);
+            QTest::keyRelease(author().Button1, Qt::Key_Space, c.release);
+            closed = Form2->modalResult() == Form::ModalResultCancel;
+            down = author().Button1->isDown();
+            if (!closed)
+                Form2->close();
+        });
+        EXPECT_EQ(closed, c.closes) << c.press << " then " << c.release;
+        EXPECT_FALSE(down) << c.press << " then " << c.release;
+    }
+}
+
+TEST_F(AuthorWindowTest, APressOnTheMainWindowsButtonMeanwhileLeavesItUp)
+{
+    const QPoint button = main().BitBtn1->mapTo(Form1, main().BitBtn1->rect().center());
+    bool down = true;
+    Display([&] {
+        QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, button);
+        down = main().BitBtn1->isDown();
+        QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, button);
+        Form2->close();
+    });
+    EXPECT_FALSE(down);
+    EXPECT_FALSE(app()->terminated());
+}
+
+TEST_F(AuthorWindowTest, BelongsToTheMainWindow)
+{
+    Display([] { Form2->close(); });
+    ASSERT_NE(Form2->windowHandle(), nullptr);
+    EXPECT_EQ(Form2->windowHandle()->transientParent(), Form1->windowHandle());
 }
 
 TEST_F(AuthorWindowTest, MainWindowTakesNoInputWhileItIsShownAndGetsItsFocusBack)

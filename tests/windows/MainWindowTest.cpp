@@ -192,6 +192,26 @@ TEST_F(MainWindowTest, ModifiersKeepTheCloseButtonFromReturnAndEnter)
     EXPECT_TRUE(app()->terminated());
 }
 
+TEST_F(MainWindowTest, SpacePressesTheCloseButtonOnlyWhenReleasedWithoutShiftOrAlt)
+{
+    const struct
+    {
+        Qt::KeyboardModifiers press, release;
+        bool closes;
+    } cases[] = {{Qt::ShiftModifier, {}, false}, {Qt::AltModifier, {}, false},
+        {{}, Qt::ShiftModifier, false}, {{}, Qt::AltModifier, false},
+        {Qt::ControlModifier, Qt::ControlModifier, true}, {{}, {}, true}};
+    for (const auto &c : cases) {
+        main().BitBtn1->setFocus();
+        QTest::keyPress(main().BitBtn1, Qt::Key_Space, c.press);
+        QTest::keyRelease(main().BitBtn1, Qt::Key_Space, c.release);
+        EXPECT_EQ(app()->terminated(), c.closes) << c.press << " then " << c.release;
+        EXPECT_FALSE(main().BitBtn1->isDown()) << c.press << " then " << c.release;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(MainWindowTest, CharactersWithTheCodesOfSpecialKeysNeitherCloseNorConvert)
 {
     main().MaskEdit1->setFieldText("12");
