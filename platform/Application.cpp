@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -193,11 +195,36 @@ bool Application::blockedByModal(QObject *receiver) const
 
 void Application::keepModalActive(QWindow *focused)
 {
+    if (modalForm() != nullptr && focused != nullptr && blockedByModal(focused))
+        bringModalBack();
+}
+
+void Application::bringModalBack()
+{
     Form *modal = modalForm();
-    if (modal == nullptr || focused == nullptr || !blockedByModal(focused))
-        return;
+    // A window manager may let the modal window be minimised alone, and raising or activating
+    // does not restore it.
+    if (modal->isMinimized())
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
     modal->raise();
     modal->activateWindow();
+}
+
+QWidget *Application::keyTarget(QObject *receiver) const
+{
+    auto *window = qobject_cast<QWindow *>(receiver);
+    if (window == nullptr)
+        return nullptr;
+    const QWidget *widget = WindowOf(window);
+    const auto form = std::find_if(forms_.begin(), forms_.end(),
+        [widget](const std::unique_ptr<Form> &each) { return each.get() == widget; });
+    if (form == forms_.end())
+        return nullptr;
+    const bool displayEnded = (*form)->isModal() && (*form)->modalResult() != Form::ModalResultNone;
+    if ((*form)->isVisible() && !displayEnded)
+        return nullptr;
+    Form *now = modalForm() != nullptr ? modalForm() : mainForm_;
+    return now != nullptr && now != form->get() && now->isVisible() ? now : nullptr;
 }
 
 void Application::showException(const std::exception &error)
@@ -212,8 +239,18 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // Once terminating, the event in hand is the last one handled.
     if (terminated_ && IsInput(event->type()))
         return true;
-    if (event->type() != QEvent::Close && IsInput(event->type()) && blockedByModal(receiver))
+    if (event->type() != QEvent::Close && IsInput(event->type()) && blockedByModal(receiver)) {
+        // A click on a blocked window shows the user where the input goes.
+        if (event->type() == QEvent::MouseButtonPress)
+            bringModalBack();
         return true;
+    }
+    // A key that the window system sent to a form just before its display ended (typed right
+    // after the key that closed it) goes on, in order, to the form that has the focus now.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (QWidget *now = keyTarget(receiver))
+            return notify(now->windowHandle(), event);
+    }
     // Handlers catch their own errors (Form::guard); this is the last net for anything else.
     try {
         return QApplication::notify(receiver, event);

@@ -62,6 +62,10 @@ private:
     void adopt(Form *form);
     bool blockedByModal(QObject *receiver) const;
     void keepModalActive(QWindow *focused);
+    // Restores, raises and activates the modal window.
+    void bringModalBack();
+    // For a key sent to a form that is no longer shown: the form that takes keys now.
+    QWidget *keyTarget(QObject *receiver) const;
 
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<QEventLoop *> loops_;

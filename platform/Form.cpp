@@ -7,6 +7,7 @@
 #include "Placement.h"
 #include "ScrollAreas.h"
 #include "WindowIcon.h"
+#include "WindowManagerHints.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -29,6 +30,10 @@ void Form::closeForm()
         modalResult_ = ModalResultCancel;
         if (modalLoop_ != nullptr)
             modalLoop_->quit();
+        // The other windows take input again at once: keys already on their way, typed right
+        // after the one that closed this window, are handled before the display returns.
+        if (auto *application = Application::instance())
+            application->endModal(this);
         return;
     }
     // No window asks before closing, and its close action is to hide.
@@ -60,6 +65,7 @@ int Form::showModal()
     // Belongs to the main window: no task-bar entry of its own, kept above it.
     if (Form *owner = application->mainForm(); owner != nullptr && owner != this)
         windowHandle()->setTransientParent(owner->windowHandle());
+    MarkModalForWindowManager(windowHandle());
     show();
     raise();
     activateWindow();

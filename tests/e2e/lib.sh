@@ -22,17 +22,31 @@ start_display() {
     [ -s "$fd_file" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
-    trap 'kill "$XVFB_PID" 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+    trap 'kill "$XVFB_PID" ${WM_PID:-} 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 }
 
-# Starts openbox on the display and waits until it manages windows.
-start_openbox() {
-    openbox >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+# Starts a window manager on the display (openbox, kwin or mutter; none for none) and waits
+# until it manages windows. Its settings and its helpers' stay in a private folder.
+start_window_manager() {
+    export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
+    # Services that the window manager starts through the session bus need the display too.
+    dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME >/dev/null 2>&1 || true
+    case $1 in
+    none) return 0 ;;
+    openbox) openbox >/dev/null 2>&1 & ;;
+    kwin) kwin_x11 --replace >/dev/null 2>&1 & ;;
+    mutter) mutter --x11 --replace >/dev/null 2>&1 & ;;
+    *) fail "no window manager named $1" ;;
+    esac
+    WM_PID=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
-    fail "openbox did not start"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+        || fail "$1 did not start"
+    # It announces itself before it has taken over the screen.
+    sleep 0.5
 }
 
 # The window's frame on the screen, as LEFT TOP RIGHT BOTTOM (right and bottom exclusive).

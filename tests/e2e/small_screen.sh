@@ -7,7 +7,7 @@
 program=$1
 
 start_display 800x600
-start_openbox
+start_window_manager openbox
 QT_SCALE_FACTOR=2 start_program "$program"
 
 expect_on_screen() {

@@ -1,0 +1,11 @@
+#pragma once
+
+// What an X11 window manager is told of a window beyond what Qt tells it.
+
+class QWindow;
+
+// Before `window` is mapped: it is modal to its transient parent (_NET_WM_STATE_MODAL), as Qt
+// marks its own modal windows. The window manager then gives it the keyboard even where it
+// keeps new windows from taking the focus, and gives the focus back to the parent when it goes.
+// The program blocks the other windows itself. Nothing on other window systems.
+void MarkModalForWindowManager(QWindow *window);

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The author window under a window manager users run (none, openbox, kwin or mutter):
+#   window_managers.sh PROGRAM WINDOW_MANAGER
+# Under each: keys typed right after the close key, before the program has handled it, land in
+# the main window's field in order. Under kwin, with its focus-stealing prevention at its
+# strictest: the author window gets the keyboard and gives it back, and minimised alone it comes
+# back when the main window is activated. Under mutter: each display keeps the window's place.
+. "$(dirname "$0")/lib.sh"
+program=$1
+manager=$2
+
+start_display
+if [ "$manager" = kwin ]; then
+    export XDG_CONFIG_HOME=$(mktemp -d)
+    printf '[Windows]\nFocusStealingPreventionLevel=4\n' >"$XDG_CONFIG_HOME/kwinrc"
+fi
+start_window_manager "$manager"
+start_program "$program"
+
+open_author() {
+    keys alt+a a
+    AUTHOR=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
+        || fail "the author window did not appear"
+    sleep 0.3
+}
+
+author_shown() {
+    xdotool search --onlyvisible --name '^Autor ' >/dev/null
+}
+
+hours_after_tab_back() {
+    keys shift+Tab
+    copy_field_after_tab
+}
+
+# Typing ahead: K and 5 reach the X server while the program is busy (stopped here).
+open_author
+kill -STOP "$PROGRAM_PID"
+xdotool key --delay 40 k 5
+kill -CONT "$PROGRAM_PID"
+sleep 0.5
+author_shown && fail "K did not close the author window"
+expect_equal "hours after K and 5 typed ahead" "$(hours_after_tab_back)" "5    "
+
+case $manager in
+kwin)
+    keys alt+h
+    open_author
+    expect_equal "the window with the keyboard" "$(xdotool getwindowfocus)" "$AUTHOR"
+    keys k
+    sleep 0.3
+    type_text 7
+    expect_equal "hours after K and 7" "$(hours_after_tab_back)" "7    "
+
+    keys alt+h
+    open_author
+    xdotool windowminimize --sync "$AUTHOR"
+    sleep 0.3
+    author_shown && fail "the author window was not minimised"
+    xdotool windowactivate "$WINDOW" 2>/dev/null || true
+    timeout 5 xdotool search --sync --onlyvisible --name '^Autor ' >/dev/null \
+        || fail "activating the main window did not bring the author window back"
+    sleep 0.3
+    expect_equal "the window with the keyboard after it came back" \
+        "$(xdotool getwindowfocus)" "$AUTHOR"
+    keys k
+    sleep 0.3
+    author_shown && fail "K did not close the author window that came back"
+    ;;
+mutter)
+    places=()
+    for _ in 1 2 3; do
+        open_author
+        places+=("$(xwininfo -id "$AUTHOR" | awk '/Absolute upper-left Y/ {print $NF}')")
+        keys k
+        sleep 0.3
+    done
+    expect_equal "the author window's place at three displays" "${places[*]}" \
+        "${places[0]} ${places[0]} ${places[0]}"
+    ;;
+esac
+
+keys Escape
+expect_exit_zero
+echo "window manager $manager: 1 passed, 0 failed"
