@@ -66,6 +66,10 @@ int Form::showModal()
     if (Form *owner = application->mainForm(); owner != nullptr && owner != this)
         windowHandle()->setTransientParent(owner->windowHandle());
     MarkModalForWindowManager(windowHandle());
+    // A window manager that takes its frame away on hiding may leave the window where the frame
+    // was (mutter does): it comes back where the user last saw it.
+    if (keptPlace_)
+        setGeometry(*keptPlace_);
     show();
     raise();
     activateWindow();
@@ -77,6 +81,7 @@ int Form::showModal()
         application->runLoop(loop, QEventLoop::DialogExec);
     modalLoop_ = nullptr;
 
+    keptPlace_ = geometry();
     hide();
     application->endModal(this);
     modal_ = false;

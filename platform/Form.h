@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <exception>
+#include <optional>
 
 class Form : public QMainWindow
 {
@@ -76,6 +77,8 @@ private:
 
     QWidget *activeControl_ = nullptr;
     bool placed_ = false;
+    // Where the window was when its last display ended.
+    std::optional<QRect> keptPlace_;
     bool modal_ = false;
     int modalResult_ = ModalResultNone;
     QEventLoop *modalLoop_ = nullptr;

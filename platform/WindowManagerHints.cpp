@@ -30,7 +30,10 @@ void MarkModalForWindowManager(QWindow *window)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || window == nullptr)
         return;
+    // Qt's offscreen platform answers for X11 without a connection.
     xcb_connection_t *connection = x11->connection();
+    if (connection == nullptr)
+        return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t modal = Atom(connection, "_NET_WM_STATE_MODAL");
