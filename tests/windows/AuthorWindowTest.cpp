@@ -170,6 +170,36 @@ TEST_F(AuthorWindowTest, APressOnTheMainWindowsButtonMeanwhileLeavesItUp)
     EXPECT_FALSE(app()->terminated());
 }
 
+// Some window managers let a modal window be minimised alone, leaving the main window, which
+// takes no input, the only one on the screen.
+TEST_F(AuthorWindowTest, MinimisedAloneItComesBackWhenTheMainWindowIsClickedOrActivated)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> reachForTheMainWindow;
+    } routes[] = {
+        {"click",
+            [] {
+                QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, {20, 60});
+            }},
+        {"activation", [] { Form1->activateWindow(); }},
+    };
+    for (const auto &route : routes) {
+        bool minimised = false;
+        bool back = false;
+        Display([&] {
+            Form2->setWindowState(Qt::WindowMinimized);
+            minimised = Form2->isMinimized();
+            route.reachForTheMainWindow();
+            back = QTest::qWaitFor([] { return !Form2->isMinimized(); }, 1000);
+            Form2->close();
+        });
+        EXPECT_TRUE(minimised) << route.name;
+        EXPECT_TRUE(back) << route.name;
+    }
+}
+
 TEST_F(AuthorWindowTest, BelongsToTheMainWindow)
 {
     Display([] { Form2->close(); });
