@@ -1,8 +1,8 @@
 // The yardstick for start-up time and memory: a plain Qt Widgets window holding the same
-// components as the main window, with none of the program's own layer.
+// components as the main window, with none of the program's own layer and Qt's default font,
+// which is what any window of these widgets pays for.
 
 #include <QApplication>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -25,18 +25,14 @@ int main(int argc, char **argv)
         const char *text;
     } labels[] = {{56, 8, 52, 20, "&Hodiny"}, {176, 8, 49, 20, "Minúty"},
         {64, 72, 215, 20, "Hodiny v destinnom vyjadrení"}};
-    // The same face as the main window's labels and fields, named directly.
-    const QFont face(QStringLiteral("Liberation Sans"), 12);
     for (const auto &l : labels) {
         auto *label = new QLabel(QString::fromUtf8(l.text), content);
         label->setGeometry(l.x, l.y, l.w, l.h);
-        label->setFont(face);
     }
     const QRect fields[] = {{56, 32, 101, 28}, {176, 32, 101, 28}, {56, 96, 225, 28}};
     for (const QRect &geometry : fields) {
         auto *field = new QLineEdit(content);
         field->setGeometry(geometry);
-        field->setFont(face);
     }
     (new QPushButton(QStringLiteral("Koniec - ESC"), content))->setGeometry(136, 136, 75, 25);
     window.resize(336, 188);

@@ -1,10 +1,12 @@
 // Starts a program on the X display, measures the time until its first top-level window is
-// mapped and its resident memory once it has idled, then ends it. Repeats, alternating between
-// the programs given, and prints the medians and their ratio to the first program's.
+// mapped, the time until something is first drawn into that window (its first damage), and its
+// resident memory once it has idled, then ends it. Repeats, alternating between the programs
+// given, and prints the medians and their ratio to the first program's.
 //
 //   MapTimer RUNS PROGRAM...
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,9 +26,18 @@ using Clock = std::chrono::steady_clock;
 
 struct Sample
 {
-    double milliseconds;
+    double toMap;
+    double toPaint;
     long residentKiB;
 };
+
+int damageEventBase = 0;
+
+// Windows that a program creates and destroys at once may be gone before they are watched.
+int IgnoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
 
 long ResidentKiB(pid_t pid)
 {
@@ -39,22 +50,40 @@ long ResidentKiB(pid_t pid)
 
 Sample Measure(Display *display, const char *program)
 {
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
     const auto start = Clock::now();
+    auto since = [start] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     const pid_t pid = fork();
     if (pid == 0) {
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
-    Sample sample {-1, -1};
-    while (sample.milliseconds < 0) {
+    Sample sample {-1, -1, -1};
+    Window mapped = None;
+    std::vector<Damage> watched;
+    while (sample.toPaint < 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify)
-            sample.milliseconds
-                = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            // Watched from its creation, so that no drawing after its mapping is missed.
+            watched.push_back(
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty));
+        } else if (event.type == MapNotify && mapped == None) {
+            sample.toMap = since();
+            mapped = event.xmap.window;
+        } else if (event.type == damageEventBase + XDamageNotify) {
+            const auto *damage = reinterpret_cast<const XDamageNotifyEvent *>(&event);
+            if (mapped != None && damage->drawable == mapped)
+                sample.toPaint = since();
+        }
     }
+    for (Damage damage : watched)
+        XDamageDestroy(display, damage);
+    XSync(display, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     sample.residentKiB = ResidentKiB(pid);
     kill(pid, SIGTERM);
@@ -81,26 +110,35 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    int damageErrorBase = 0;
+    if (!XDamageQueryExtension(display, &damageEventBase, &damageErrorBase)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreErrors);
     const int runs = std::atoi(argv[1]);
     const int programs = argc - 2;
-    std::vector<std::vector<double>> times(programs);
+    std::vector<std::vector<double>> toMap(programs), toPaint(programs);
     std::vector<std::vector<long>> memory(programs);
     for (int run = 0; run < runs; ++run) {
         for (int p = 0; p < programs; ++p) {
             const Sample sample = Measure(display, argv[p + 2]);
-            times[p].push_back(sample.milliseconds);
+            toMap[p].push_back(sample.toMap);
+            toPaint[p].push_back(sample.toPaint);
             memory[p].push_back(sample.residentKiB);
         }
     }
-    const double baseTime = Median(times[0]);
+    const double baseMap = Median(toMap[0]);
+    const double basePaint = Median(toPaint[0]);
     const double baseMemory = static_cast<double>(Median(memory[0]));
-    std::printf(
-        "%-40s %12s %8s %12s %8s\n", "program", "to map (ms)", "ratio", "idle RSS KiB", "ratio");
+    std::printf("%-32s %11s %6s %13s %6s %12s %6s\n", "program (medians)", "to map (ms)", "ratio",
+        "to paint (ms)", "ratio", "idle RSS KiB", "ratio");
     for (int p = 0; p < programs; ++p) {
-        const double time = Median(times[p]);
+        const double map = Median(toMap[p]);
+        const double paint = Median(toPaint[p]);
         const long rss = Median(memory[p]);
-        std::printf("%-40s %12.1f %8.3f %12ld %8.3f\n", argv[p + 2], time, time / baseTime, rss,
-            static_cast<double>(rss) / baseMemory);
+        std::printf("%-32s %11.1f %6.3f %13.1f %6.3f %12ld %6.3f\n", argv[p + 2], map,
+            map / baseMap, paint, paint / basePaint, rss, static_cast<double>(rss) / baseMemory);
     }
     XCloseDisplay(display);
     return 0;

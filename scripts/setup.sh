@@ -9,12 +9,12 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-urw-base35 fonts-croscore
-    xvfb xauth xdotool xclip libx11-dev x11-xkb-utils x11-utils
+    xvfb xauth xdotool xclip libx11-dev libxdamage-dev x11-xkb-utils x11-utils
     openbox kwin-x11 mutter
     weston qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian dpkg-dev
-    clang-14 libclang-rt-14-dev valgrind
+    clang-14 libclang-rt-14-dev valgrind strace
     "$@"
 )
 
