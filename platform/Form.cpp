@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-Form::Form(QWidget *parent) : QMainWindow(parent)
+Form::Form(QWidget *parent) : QMainWindow(parent), layoutFonts_(std::make_unique<LayoutFonts>(this))
 { }
 
 void Form::closeForm()
@@ -120,7 +120,7 @@ void Form::createNativeWindow()
 
 void Form::finishSetup()
 {
-    FixFonts(this);
+    layoutFonts_.reset();
     AddSharpIconSizes(this);
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();

@@ -6,11 +6,13 @@
 // escaping them is shown instead of unwinding through Qt.
 
 #include "KeyCodes.h"
+#include "LayoutFonts.h"
 
 #include <QEventLoop>
 #include <QMainWindow>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 class Form : public QMainWindow
@@ -82,4 +84,6 @@ private:
     bool modal_ = false;
     int modalResult_ = ModalResultNone;
     QEventLoop *modalLoop_ = nullptr;
+    // From construction until the description has been applied.
+    std::unique_ptr<LayoutFonts> layoutFonts_;
 };

@@ -1,5 +1,6 @@
 #include "LayoutFonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -26,22 +27,47 @@ QString AvailableFamily(const QString &family)
 
 } // namespace
 
-void FixFonts(QWidget *window)
+LayoutFonts::LayoutFonts(QWidget *window) : window_(window), desktopFont_(QApplication::font())
+{
+    qApp->installEventFilter(this);
+}
+
+LayoutFonts::~LayoutFonts()
+{
+    qApp->removeEventFilter(this);
+    if (QApplication::font() != desktopFont_)
+        QApplication::setFont(desktopFont_);
+}
+
+bool LayoutFonts::eventFilter(QObject *watched, QEvent *event)
+{
+    // Sent as the font is set, before the widget itself hears of it. While the window is
+    // built, its controls are the only widgets made, some of them (a scroll area's content, a
+    // menu) before they are put into the window.
+    if (event->type() == QEvent::FontChange) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget != nullptr && widget->testAttribute(Qt::WA_SetFont)) {
+            fix(widget);
+            // A control made before it is put into the window (a scroll area's content and
+            // what it holds) takes the application's font until then.
+            if (widget == window_)
+                QApplication::setFont(widget->font());
+        }
+    }
+    return false;
+}
+
+void LayoutFonts::fix(QWidget *widget)
 {
     constexpr double LayoutPixelsPerPoint = 96.0 / 72.0;
-    QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    widgets.prepend(window);
-    QHash<QString, QString> available;
-    for (QWidget *widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont font = widget->font();
-        if (font.pointSizeF() > 0)
-            font.setPixelSize(qRound(font.pointSizeF() * LayoutPixelsPerPoint));
-        auto face = available.find(font.family());
-        if (face == available.end())
-            face = available.insert(font.family(), AvailableFamily(font.family()));
-        font.setFamily(*face);
+    QFont font = widget->font();
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qRound(font.pointSizeF() * LayoutPixelsPerPoint));
+    auto face = available_.find(font.family());
+    if (face == available_.end())
+        face = available_.insert(font.family(), AvailableFamily(font.family()));
+    font.setFamily(*face);
+    // Setting the same font again changes nothing and sends no further event.
+    if (font != widget->font())
         widget->setFont(font);
-    }
 }
