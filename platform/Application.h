@@ -57,9 +57,11 @@ public:
     void showException(const std::exception &error);
 
     bool notify(QObject *receiver, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void adopt(Form *form);
+    void buildWaitingForms();
     bool blockedByModal(QObject *receiver) const;
     void keepModalActive(QWindow *focused);
     // Restores, raises and activates the modal window.
@@ -70,6 +72,8 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<QEventLoop *> loops_;
     std::vector<Form *> modal_;
+    // Forms whose description is applied once the main window has first been drawn.
+    std::vector<Form *> waiting_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
 };

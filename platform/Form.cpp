@@ -21,8 +21,17 @@
 
 #include <algorithm>
 
-Form::Form(QWidget *parent) : QMainWindow(parent), layoutFonts_(std::make_unique<LayoutFonts>(this))
+Form::Form(QWidget *parent) : QMainWindow(parent)
 { }
+
+void Form::build()
+{
+    if (built_)
+        return;
+    built_ = true;
+    const LayoutFonts fonts(this);
+    setup();
+}
 
 void Form::closeForm()
 {
@@ -46,6 +55,7 @@ void Form::closeForm()
 
 int Form::showModal()
 {
+    build();
     auto *application = Application::instance();
     // Where the focus was, so that it goes back there when the display ends.
     QPointer<QWidget> previousWindow = QApplication::activeWindow();
@@ -120,7 +130,6 @@ void Form::createNativeWindow()
 
 void Form::finishSetup()
 {
-    layoutFonts_.reset();
     AddSharpIconSizes(this);
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();

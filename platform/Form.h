@@ -6,13 +6,11 @@
 // escaping them is shown instead of unwinding through Qt.
 
 #include "KeyCodes.h"
-#include "LayoutFonts.h"
 
 #include <QEventLoop>
 #include <QMainWindow>
 
 #include <exception>
-#include <memory>
 #include <optional>
 
 class Form : public QMainWindow
@@ -24,6 +22,12 @@ public:
     static constexpr int ModalResultCancel = 2;
 
     explicit Form(QWidget *parent = nullptr);
+
+    // Applies the window's description: its controls, their settings and its handlers. Once;
+    // the main window's at its creation, another's once the main window has first been drawn
+    // or at its first display, whichever comes first.
+    void build();
+    bool isBuilt() const { return built_; }
 
     // Modal: ends the display with the cancel result. Otherwise the main window terminates the
     // application and any other window hides.
@@ -42,6 +46,9 @@ public:
     void setActiveControl(QWidget *control);
 
 protected:
+    // The derived window's description and bindings, run by build() with the fonts of the
+    // description fixed as they are set.
+    virtual void setup() { }
     // After the window's description has been applied: labels take the size of their text and
     // menu captions without an access key get one.
     void finishSetup();
@@ -84,6 +91,5 @@ private:
     bool modal_ = false;
     int modalResult_ = ModalResultNone;
     QEventLoop *modalLoop_ = nullptr;
-    // From construction until the description has been applied.
-    std::unique_ptr<LayoutFonts> layoutFonts_;
+    bool built_ = false;
 };

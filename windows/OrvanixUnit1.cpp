@@ -5,6 +5,9 @@
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : Form(parent)
+{ }
+
+void TForm1::setup()
 {
     ui.setupUi(this);
     finishSetup();

@@ -20,6 +20,9 @@ public:
 
     const Ui::TForm1 &components() const { return ui; }
 
+protected:
+    void setup() override;
+
 private:
     void FormShow(QObject *Sender);
     void FormKeyDown(QObject *Sender, KeyCode &Key, Qt::KeyboardModifiers Shift);

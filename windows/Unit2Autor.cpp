@@ -3,6 +3,9 @@
 TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *parent) : Form(parent)
+{ }
+
+void TForm2::setup()
 {
     ui.setupUi(this);
     finishSetup();

@@ -14,6 +14,9 @@ public:
 
     const Ui::TForm2 &components() const { return ui; }
 
+protected:
+    void setup() override;
+
 private:
     void Button1Click(QObject *Sender);
 

@@ -248,6 +248,25 @@ TEST_F(AuthorWindowTest, SecondDisplayIsTheSameWindowWhereItWasLeft)
     EXPECT_EQ(focus, author().Button1);
 }
 
+TEST_F(AuthorWindowTest, ADisplayBeforeTheMainWindowHasBeenDrawnBuildsItFirst)
+{
+    TearDown();
+    app()->createForm(Form1);
+    app()->createForm(Form2);
+    QString text;
+    QWidget *focus = nullptr;
+    WhenActive(Form2, [&] {
+        text = author().Label1->text();
+        focus = QApplication::focusWidget();
+        Form2->close();
+    });
+    EXPECT_EQ(Form2->showModal(), Form::ModalResultCancel);
+    EXPECT_EQ(text, QStringLiteral("Pomôcka je voľne šíriteľná."));
+    EXPECT_EQ(focus, author().Button1);
+    TearDown();
+    SetUp();
+}
+
 TEST_F(AuthorWindowTest, ShutdownDestroysItFirstEvenIfNeverShown)
 {
     std::vector<std::string> destroyed;
