@@ -1,4 +1,5 @@
 #include "ModalHelpers.h"
+#include "SpaceReleases.h"
 #include "WindowFixture.h"
 
 #include <QFontInfo>
@@ -133,14 +134,7 @@ TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
 
 TEST_F(AuthorWindowTest, SpacePressesTheButtonOnlyWhenReleasedWithoutShiftOrAlt)
 {
-    const struct
-    {
-        Qt::KeyboardModifiers press, release;
-        bool closes;
-    } cases[] = {{Qt::ShiftModifier, {}, false}, {Qt::AltModifier, {}, false},
-        {{}, Qt::ShiftModifier, false}, {{}, Qt::AltModifier, false},
-        {Qt::ControlModifier, Qt::ControlModifier, true}, {{}, {}, true}};
-    for (const auto &c : cases) {
+    for (const SpaceRelease &c : SpaceReleases) {
         bool closed = false;
         bool down = true;
         Display([&] {
@@ -151,7 +145,7 @@ TEST_F(AuthorWindowTest, SpacePressesTheButtonOnlyWhenReleasedWithoutShiftOrAlt)
             if (!closed)
                 Form2->close();
         });
-        EXPECT_EQ(closed, c.closes) << c.press << " then " << c.release;
+        EXPECT_EQ(closed, c.presses) << c.press << " then " << c.release;
         EXPECT_FALSE(down) << c.press << " then " << c.release;
     }
 }

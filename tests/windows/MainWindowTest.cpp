@@ -1,4 +1,5 @@
 #include "ModalHelpers.h"
+#include "SpaceReleases.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -194,18 +195,11 @@ TEST_F(MainWindowTest, ModifiersKeepTheCloseButtonFromReturnAndEnter)
 
 TEST_F(MainWindowTest, SpacePressesTheCloseButtonOnlyWhenReleasedWithoutShiftOrAlt)
 {
-    const struct
-    {
-        Qt::KeyboardModifiers press, release;
-        bool closes;
-    } cases[] = {{Qt::ShiftModifier, {}, false}, {Qt::AltModifier, {}, false},
-        {{}, Qt::ShiftModifier, false}, {{}, Qt::AltModifier, false},
-        {Qt::ControlModifier, Qt::ControlModifier, true}, {{}, {}, true}};
-    for (const auto &c : cases) {
+    for (const SpaceRelease &c : SpaceReleases) {
         main().BitBtn1->setFocus();
         QTest::keyPress(main().BitBtn1, Qt::Key_Space, c.press);
         QTest::keyRelease(main().BitBtn1, Qt::Key_Space, c.release);
-        EXPECT_EQ(app()->terminated(), c.closes) << c.press << " then " << c.release;
+        EXPECT_EQ(app()->terminated(), c.presses) << c.press << " then " << c.release;
         EXPECT_FALSE(main().BitBtn1->isDown()) << c.press << " then " << c.release;
         TearDown();
         SetUp();
