@@ -31,20 +31,24 @@ start_window_manager() {
     export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
     # Services that the window manager starts through the session bus need the display too.
     dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME >/dev/null 2>&1 || true
+    local log
+    log=$(mktemp)
     case $1 in
     none) return 0 ;;
-    openbox) openbox >/dev/null 2>&1 & ;;
-    kwin) kwin_x11 --replace >/dev/null 2>&1 & ;;
-    mutter) mutter --x11 --replace >/dev/null 2>&1 & ;;
+    openbox) openbox >"$log" 2>&1 & ;;
+    kwin) kwin_x11 --replace >"$log" 2>&1 & ;;
+    mutter) mutter --x11 --replace >"$log" 2>&1 & ;;
     *) fail "no window manager named $1" ;;
     esac
     WM_PID=$!
-    for _ in $(seq 200); do
+    # A loaded machine may take many seconds to bring one up.
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$WM_PID" 2>/dev/null || break
         sleep 0.05
     done
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-        || fail "$1 did not start"
+        || fail "$1 did not start: $(tail -n 20 "$log")"
     # It announces itself before it has taken over the screen.
     sleep 0.5
 }
