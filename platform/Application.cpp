@@ -12,7 +12,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>

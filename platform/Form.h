@@ -49,8 +49,9 @@ protected:
     // The derived window's description and bindings, run by build() with the fonts of the
     // description fixed as they are set.
     virtual void setup() { }
-    // After the window's description has been applied: labels take the size of their text and
-    // menu captions without an access key get one.
+    // After the window's description has been applied: the icon gets its larger sizes, labels
+    // take the size of their text, menu captions without an access key get one and access keys
+    // are wired.
     void finishSetup();
 
 signals:

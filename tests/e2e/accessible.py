@@ -57,12 +57,9 @@ def events(seconds):
             role, name = source.getRoleName(), source.name
         except Exception:
             role, name = "?", "?"
-        if event.type.startswith("object:state-changed:") and not event.detail1:
-            return
         print(f"{event.type}|{role}|{name}", flush=True)
 
-    kinds = ["focus:", "object:state-changed:focused", "object:text-caret-moved",
-             "window:activate"]
+    kinds = ["focus:", "object:text-caret-moved", "window:activate"]
     pyatspi.Registry.registerEventListener(heard, *kinds)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)

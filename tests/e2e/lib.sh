@@ -31,10 +31,10 @@ start_window_manager() {
     export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
     # Services that the window manager starts through the session bus need the display too.
     dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME >/dev/null 2>&1 || true
+    [ "$1" = none ] && return 0
     local log
     log=$(mktemp)
     case $1 in
-    none) return 0 ;;
     openbox) openbox >"$log" 2>&1 & ;;
     kwin) kwin_x11 --replace >"$log" 2>&1 & ;;
     mutter) mutter --x11 --replace >"$log" 2>&1 & ;;
