@@ -13,14 +13,20 @@ namespace {
 // can make a text outgrow its place. Fontconfig answers an unknown family with its default
 // face, whatever its metrics, before Qt looks at the substitutes; so a face that is missing is
 // swapped here for its first installed substitute, or else for its first substitute by name,
-// for which fontconfig finds a metric-compatible face where the machine has one.
+// for which fontconfig finds a metric-compatible face where the machine has one. The families
+// are looked up in the list of installed ones: QFontDatabase::hasFamily would first run each
+// name through fontconfig's whole substitution, which costs more than the rest of the build.
 QString AvailableFamily(const QString &family)
 {
-    if (QFontDatabase::hasFamily(family))
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString &name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+    };
+    if (isInstalled(family))
         return family;
     const QStringList substitutes = QFont::substitutes(family);
     for (const QString &substitute : substitutes)
-        if (QFontDatabase::hasFamily(substitute))
+        if (isInstalled(substitute))
             return substitute;
     return substitutes.isEmpty() ? family : substitutes.front();
 }
