@@ -6,7 +6,6 @@
 #include "LayoutFonts.h"
 #include "Placement.h"
 #include "ScrollAreas.h"
-#include "WindowIcon.h"
 #include "WindowManagerHints.h"
 
 #include <QAbstractButton>
@@ -130,7 +129,6 @@ void Form::createNativeWindow()
 
 void Form::finishSetup()
 {
-    AddSharpIconSizes(this);
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
     FitScrollAreas(this);

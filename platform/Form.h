@@ -49,9 +49,9 @@ protected:
     // The derived window's description and bindings, run by build() with the fonts of the
     // description fixed as they are set.
     virtual void setup() { }
-    // After the window's description has been applied: the icon gets its larger sizes, labels
-    // take the size of their text, menu captions without an access key get one and access keys
-    // are wired.
+    // After the window's description has been applied: labels take the size of their text,
+    // scroll areas reach as far as the controls, menu captions without an access key get one
+    // and access keys are wired.
     void finishSetup();
 
 signals:

@@ -1,5 +1,6 @@
 #include "OrvanixUnit1.h"
 
+#include "ProgramIcon.h"
 #include "Unit2Autor.h"
 
 TForm1 *Form1 = nullptr;
@@ -10,6 +11,7 @@ TForm1::TForm1(QWidget *parent) : Form(parent)
 void TForm1::setup()
 {
     ui.setupUi(this);
+    setWindowIcon(ProgramIcon());
     finishSetup();
     setActiveControl(ui.MaskEdit1);
 

@@ -1,5 +1,7 @@
 #include "Unit2Autor.h"
 
+#include "ProgramIcon.h"
+
 TForm2 *Form2 = nullptr;
 
 TForm2::TForm2(QWidget *parent) : Form(parent)
@@ -8,6 +10,7 @@ TForm2::TForm2(QWidget *parent) : Form(parent)
 void TForm2::setup()
 {
     ui.setupUi(this);
+    setWindowIcon(ProgramIcon());
     finishSetup();
     setActiveControl(ui.Button1);
     bind(ui.Button1, &QPushButton::clicked, &TForm2::Button1Click);

@@ -1,0 +1,11 @@
+#include "ProgramIcon.h"
+
+#include "SharpIcon.h"
+
+// Compiled in, the picture is read without a file, a resource or an image reader at start-up.
+#include "Orvanix.xpm"
+
+QIcon ProgramIcon()
+{
+    return SharpIcon(QImage(Orvanix_xpm));
+}
