@@ -120,33 +120,13 @@ void Application::adopt(Form *form)
 {
     forms_.emplace_back(form);
     // The main window is what the user waits for: it alone is built and gets its native
-    // window at once. The others are built as soon as it has been drawn, and get their native
-    // windows when first shown.
+    // window at once. The others are built and get their native windows when first shown,
+    // and cost nothing until then.
     if (mainForm_ == nullptr) {
         mainForm_ = form;
         form->build();
         form->createNativeWindow();
-        form->installEventFilter(this);
-    } else {
-        waiting_.push_back(form);
     }
-}
-
-bool Application::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == mainForm_ && event->type() == QEvent::Paint) {
-        mainForm_->removeEventFilter(this);
-        // Once the drawing has reached the screen.
-        QMetaObject::invokeMethod(this, &Application::buildWaitingForms, Qt::QueuedConnection);
-    }
-    return QApplication::eventFilter(watched, event);
-}
-
-void Application::buildWaitingForms()
-{
-    for (Form *form : waiting_)
-        form->build();
-    waiting_.clear();
 }
 
 void Application::run()
@@ -180,7 +160,6 @@ void Application::terminate()
 
 void Application::destroyForms()
 {
-    waiting_.clear();
     while (!forms_.empty())
         forms_.pop_back();
     modal_.clear();

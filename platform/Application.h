@@ -27,7 +27,8 @@ public:
     }
 
     // Creates a window owned by the application and stores it in `reference`; the first one
-    // becomes the main window. Its native window is created and placed at once.
+    // becomes the main window, built with its native window created and placed at once. Any
+    // other is built at its first display.
     template<class F> void createForm(F *&reference)
     {
         reference = new F();
@@ -57,11 +58,9 @@ public:
     void showException(const std::exception &error);
 
     bool notify(QObject *receiver, QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void adopt(Form *form);
-    void buildWaitingForms();
     bool blockedByModal(QObject *receiver) const;
     void keepModalActive(QWindow *focused);
     // Restores, raises and activates the modal window.
@@ -72,8 +71,6 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<QEventLoop *> loops_;
     std::vector<Form *> modal_;
-    // Forms whose description is applied once the main window has first been drawn.
-    std::vector<Form *> waiting_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
 };

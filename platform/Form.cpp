@@ -32,6 +32,13 @@ void Form::build()
     setup();
 }
 
+void Form::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QMainWindow::setVisible(visible);
+}
+
 void Form::closeForm()
 {
     if (modal_) {

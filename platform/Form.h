@@ -24,10 +24,11 @@ public:
     explicit Form(QWidget *parent = nullptr);
 
     // Applies the window's description: its controls, their settings and its handlers. Once;
-    // the main window's at its creation, another's once the main window has first been drawn
-    // or at its first display, whichever comes first.
+    // the main window's at its creation, another's at its first display.
     void build();
     bool isBuilt() const { return built_; }
+    // Builds the window first if it has not been built yet.
+    void setVisible(bool visible) override;
 
     // Modal: ends the display with the cancel result. Otherwise the main window terminates the
     // application and any other window hides.

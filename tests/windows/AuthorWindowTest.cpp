@@ -31,6 +31,9 @@ protected:
 TEST_F(AuthorWindowTest, StartsHiddenWithItsTexts)
 {
     EXPECT_FALSE(Form2->isVisible());
+    // Nothing of it is made before its first display, which builds it.
+    EXPECT_FALSE(Form2->isBuilt());
+    Form2->build();
     EXPECT_TRUE(Form2->windowTitle().startsWith(QStringLiteral("Autor ")));
     EXPECT_EQ(Form2->size(), QSize(289, 299));
     EXPECT_EQ(author().Label1->text(), QStringLiteral("Pomôcka je voľne šíriteľná."));
@@ -242,23 +245,19 @@ TEST_F(AuthorWindowTest, SecondDisplayIsTheSameWindowWhereItWasLeft)
     EXPECT_EQ(focus, author().Button1);
 }
 
-TEST_F(AuthorWindowTest, ADisplayBeforeTheMainWindowHasBeenDrawnBuildsItFirst)
+TEST_F(AuthorWindowTest, ItsFirstDisplayBuildsIt)
 {
-    TearDown();
-    app()->createForm(Form1);
-    app()->createForm(Form2);
+    ASSERT_FALSE(Form2->isBuilt());
     QString text;
     QWidget *focus = nullptr;
-    WhenActive(Form2, [&] {
+    EXPECT_EQ(Display([&] {
         text = author().Label1->text();
         focus = QApplication::focusWidget();
         Form2->close();
-    });
-    EXPECT_EQ(Form2->showModal(), Form::ModalResultCancel);
+    }),
+        Form::ModalResultCancel);
     EXPECT_EQ(text, QStringLiteral("Pomôcka je voľne šíriteľná."));
     EXPECT_EQ(focus, author().Button1);
-    TearDown();
-    SetUp();
 }
 
 TEST_F(AuthorWindowTest, ShutdownDestroysItFirstEvenIfNeverShown)

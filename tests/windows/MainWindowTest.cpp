@@ -79,6 +79,7 @@ TEST_F(MainWindowTest, CarriesTheClockIcon)
     };
     for (const auto &p : pixels)
         EXPECT_EQ(icon.pixelColor(p.x, p.y), p.color) << p.x << "," << p.y;
+    Form2->build(); // as its first display does
     EXPECT_EQ(Form2->windowIcon().pixmap(32, 32).toImage(), icon);
 
     // At 2x and 4x the same picture, each pixel a square of 2 or 4.

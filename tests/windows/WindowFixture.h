@@ -19,8 +19,6 @@ protected:
         Form1->show();
         Form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-        // The author window is built once the main window has been drawn.
-        ASSERT_TRUE(QTest::qWaitFor([] { return Form2->isBuilt(); }));
     }
     void TearDown() override { app()->destroyForms(); }
 

@@ -24,6 +24,8 @@ protected:
         paletteBefore_ = QApplication::palette();
         style_ = QApplication::style()->name();
         WindowFixture::SetUp();
+        // The author window's looks are those its first display builds.
+        Form2->build();
     }
     void TearDown() override
     {
