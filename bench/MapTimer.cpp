@@ -1,7 +1,8 @@
 // Starts a program on the X display, measures the time until its first top-level window is
 // mapped, the time until something is first drawn into that window (its first damage), and its
 // resident memory once it has idled, then ends it. Repeats, alternating between the programs
-// given, and prints the medians and their ratio to the first program's.
+// given, and prints the medians and their ratio to the first program's, then the median of the
+// ratios run by run.
 //
 //   MapTimer RUNS PROGRAM...
 
@@ -97,6 +98,16 @@ template<class T> T Median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+// The median of each run's ratio to the first program's sample of the same run: the two ran
+// one after the other, so a drift of the machine's speed over the whole run cancels out.
+template<class T> double PairedRatio(const std::vector<T> &values, const std::vector<T> &base)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        ratios.push_back(static_cast<double>(values[i]) / static_cast<double>(base[i]));
+    return Median(ratios);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +151,11 @@ int main(int argc, char **argv)
         std::printf("%-32s %11.1f %6.3f %13.1f %6.3f %12ld %6.3f\n", argv[p + 2], map,
             map / baseMap, paint, paint / basePaint, rss, static_cast<double>(rss) / baseMemory);
     }
+    std::printf("\n%-32s %11s %13s %12s\n", "paired ratios (median per run)", "to map", "to paint",
+        "idle RSS");
+    for (int p = 1; p < programs; ++p)
+        std::printf("%-32s %11.3f %13.3f %12.3f\n", argv[p + 2], PairedRatio(toMap[p], toMap[0]),
+            PairedRatio(toPaint[p], toPaint[0]), PairedRatio(memory[p], memory[0]));
     XCloseDisplay(display);
     return 0;
 }
