@@ -62,7 +62,8 @@ QPixmap SharpIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Stat
     const QSize actual = actualSize(size, mode, state);
     if (actual != image.size())
         image = image.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // Kept in its format, so that a window system that wants it so takes it as it is.
+    // Kept in its format: a raster pixmap would otherwise hold a premultiplied copy, which the
+    // window system would convert back.
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 

@@ -8,9 +8,9 @@
 
 // Offers the picture at its own size and at twice and four times it, each pixel a square of
 // 2 or 4 pixels; a size in between gets the largest whole enlargement that fits, up to four
-// times, and a smaller one the picture scaled down. The enlargements are made when asked for, so the icon keeps only the
-// picture, and come in the format the window system takes, without a converted copy. Every
-// mode and state shows the same picture.
+// times, and a smaller one the picture scaled down. The enlargements are made when asked for,
+// so the icon keeps only the picture, and come in the format the window system takes, so that
+// no converted copy is made of them. Every mode and state shows the same picture.
 class SharpIconEngine : public QIconEngine
 {
 public:
