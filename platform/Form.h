@@ -8,6 +8,7 @@
 #include "KeyCodes.h"
 
 #include <QEventLoop>
+#include <QIcon>
 #include <QMainWindow>
 
 #include <exception>
@@ -40,7 +41,8 @@ public:
     int modalResult() const { return modalResult_; }
 
     // Computes the place from the inner size and the desktop, once, and creates the native
-    // window there; the main window's at once, another's at the latest when first shown.
+    // window there; the main window's at once, another's at the latest when first shown. The
+    // window system gets the window's icon once the window has first been drawn.
     void createNativeWindow();
 
     // The control that gets the focus whenever the window is shown.
@@ -79,6 +81,7 @@ protected:
         }
     }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -87,6 +90,8 @@ private:
     void reportError(const std::exception &error);
 
     QWidget *activeControl_ = nullptr;
+    // Set aside while the native window is made, until the window has first been drawn.
+    QIcon iconToHandOver_;
     bool placed_ = false;
     // Where the window was when its last display ended.
     std::optional<QRect> keptPlace_;

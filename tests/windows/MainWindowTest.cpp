@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -55,8 +56,26 @@ TEST_F(MainWindowTest, ShowsScrollBarsOnlyWhenSmallerThanItsContent)
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+TEST_F(MainWindowTest, HandsItsIconToTheWindowSystemOnceItHasBeenDrawn)
+{
+    TearDown();
+    app()->createForm(Form1);
+    app()->createForm(Form2);
+    QApplication::processEvents();
+    ASSERT_NE(Form1->windowHandle(), nullptr);
+    EXPECT_TRUE(Form1->windowHandle()->icon().isNull()) << "before the window was drawn";
+    Form1->show();
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        return Form1->windowHandle()->icon().availableSizes()
+            == QList<QSize> {{32, 32}, {64, 64}, {128, 128}};
+    }));
+    TearDown();
+    SetUp();
+}
+
 TEST_F(MainWindowTest, CarriesTheClockIcon)
 {
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->windowIcon().isNull(); }));
     const QImage icon = Form1->windowIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     const struct
