@@ -3,6 +3,7 @@
 #include "AccessKeyShortcuts.h"
 #include "AccessKeys.h"
 #include "Application.h"
+#include "IconHandOver.h"
 #include "LayoutFonts.h"
 #include "Placement.h"
 #include "ScrollAreas.h"
@@ -19,7 +20,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 
 Form::Form(QWidget *parent) : QMainWindow(parent)
 { }
@@ -132,29 +132,8 @@ void Form::createNativeWindow()
         setGeometry(FittedGeometry(
             CentredGeometry(desktop->geometry(), size()), frame, desktop->availableGeometry()));
     }
-    if (testAttribute(Qt::WA_WState_Created))
-        return;
-    // An icon at three sizes is most of what goes to the window system before the window can be
-    // mapped, and costs milliseconds there: it follows once the window has first been drawn.
-    iconToHandOver_ = windowIcon();
-    if (!iconToHandOver_.isNull())
-        setWindowIcon(QIcon());
-    winId();
-    if (!iconToHandOver_.isNull())
-        windowHandle()->installEventFilter(this);
-}
-
-bool Form::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window is drawn as its exposure is handled; what is queued now comes after that.
-    if (watched == windowHandle() && event->type() == QEvent::Expose
-        && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(std::exchange(iconToHandOver_, QIcon())); },
-            Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
+    if (!testAttribute(Qt::WA_WState_Created))
+        CreateNativeWindowIconLater(this);
 }
 
 void Form::finishSetup()

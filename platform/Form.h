@@ -8,7 +8,6 @@
 #include "KeyCodes.h"
 
 #include <QEventLoop>
-#include <QIcon>
 #include <QMainWindow>
 
 #include <exception>
@@ -81,7 +80,6 @@ protected:
         }
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -90,8 +88,6 @@ private:
     void reportError(const std::exception &error);
 
     QWidget *activeControl_ = nullptr;
-    // Set aside while the native window is made, until the window has first been drawn.
-    QIcon iconToHandOver_;
     bool placed_ = false;
     // Where the window was when its last display ended.
     std::optional<QRect> keptPlace_;

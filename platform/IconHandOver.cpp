@@ -1,0 +1,51 @@
+#include "IconHandOver.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+class IconHandOver : public QObject
+{
+public:
+    IconHandOver(QWidget *window, const QIcon &icon) : QObject(window), window_(window), icon_(icon)
+    {
+        window->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window is drawn as its exposure is handled; what is queued now comes after that.
+        if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &IconHandOver::handOver, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void handOver()
+    {
+        window_->setWindowIcon(icon_);
+        deleteLater();
+    }
+
+    QWidget *window_;
+    QIcon icon_;
+};
+
+} // namespace
+
+void CreateNativeWindowIconLater(QWidget *window)
+{
+    const QIcon icon = window->windowIcon();
+    if (icon.isNull()) {
+        window->winId();
+        return;
+    }
+    window->setWindowIcon(QIcon());
+    window->winId();
+    new IconHandOver(window, icon);
+}
