@@ -1,5 +1,7 @@
 #include "IconHandOver.h"
 
+#include "FreedMemory.h"
+
 #include <QEvent>
 #include <QIcon>
 #include <QWidget>
@@ -29,6 +31,9 @@ private:
     void handOver()
     {
         window_->setWindowIcon(icon_);
+        // The copies made for the window system are freed by now, at the top of a heap that
+        // start-up has grown: they go back to the system instead of staying for the whole run.
+        ReleaseFreedMemory();
         deleteLater();
     }
 
