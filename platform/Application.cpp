@@ -2,6 +2,7 @@
 
 #include "AccessibleFocus.h"
 #include "ErrorText.h"
+#include "FontConfigurationLoad.h"
 #include "Form.h"
 #include "FormAccessible.h"
 #include "WindowSystemProbe.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,8 +47,13 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
     std::_Exit(EXIT_FAILURE);
 }
 
+// Fontconfig's files take longer to parse than Qt takes to start, and the first font lookup
+// waits for them: on a second core they are read meanwhile.
+std::optional<FontConfigurationLoad> fontConfiguration;
+
 int &BeginStartup(int &argc)
 {
+    fontConfiguration.emplace();
     qInstallMessageHandler(StartupMessageHandler);
     return argc;
 }
@@ -57,6 +64,7 @@ void EndStartup()
     for (const auto &[type, message] : heldMessages)
         qt_message_output(type, QMessageLogContext(), message);
     heldMessages.clear();
+    fontConfiguration.reset();
 }
 
 bool IsInput(QEvent::Type type)

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev
     fonts-liberation2 fonts-urw-base35 fonts-croscore
     xvfb xauth xdotool xclip libx11-dev libxdamage-dev x11-xkb-utils x11-utils
     openbox kwin-x11 mutter
