@@ -47,8 +47,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
     std::_Exit(EXIT_FAILURE);
 }
 
-// Fontconfig's files take longer to parse than Qt takes to start, and the first font lookup
-// waits for them: on a second core they are read meanwhile.
+// Parsing fontconfig's files is a large part of start-up, and nothing needs them before the
+// first font lookup: on a second core they are read while Qt starts.
 std::optional<FontConfigurationLoad> fontConfiguration;
 
 int &BeginStartup(int &argc)
