@@ -7,11 +7,5 @@ FontConfigurationLoad::FontConfigurationLoad() : worker_([] { FcInit(); })
 
 FontConfigurationLoad::~FontConfigurationLoad()
 {
-    wait();
-}
-
-void FontConfigurationLoad::wait()
-{
-    if (worker_.joinable())
-        worker_.join();
+    worker_.join();
 }
