@@ -5,6 +5,7 @@
 #include "FontConfigurationLoad.h"
 #include "Form.h"
 #include "FormAccessible.h"
+#include "WindowManagerHints.h"
 #include "WindowSystemProbe.h"
 
 #include <QAccessible>
@@ -178,6 +179,7 @@ void Application::destroyForms()
 void Application::beginModal(Form *form)
 {
     modal_.push_back(form);
+    modalHasHadKeyboard_ = false;
 }
 
 void Application::endModal(Form *form)
@@ -204,8 +206,35 @@ bool Application::blockedByModal(QObject *receiver) const
 
 void Application::keepModalActive(QWindow *focused)
 {
-    if (modalForm() != nullptr && focused != nullptr && blockedByModal(focused))
-        bringModalBack();
+    const Form *modal = modalForm();
+    if (modal == nullptr || focused == nullptr)
+        return;
+    if (focused == modal->windowHandle()) {
+        modalHasHadKeyboard_ = true;
+        return;
+    }
+    // Only one of the forms themselves counts: a popup of theirs (the menu that opened the modal
+    // window) may get the focus while it is being taken down.
+    const QWidget *window = WindowOf(focused);
+    if (window != nullptr && window->windowHandle() == focused && blockedByModal(focused))
+        requestModalBack();
+}
+
+void Application::requestModalBack()
+{
+    // Not from inside the focus change or the click: Qt asks the window system for the
+    // activation from the focus window as it stands, which may be half changed then.
+    if (modalBackRequested_)
+        return;
+    modalBackRequested_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            modalBackRequested_ = false;
+            if (modalForm() != nullptr)
+                bringModalBack();
+        },
+        Qt::QueuedConnection);
 }
 
 void Application::bringModalBack()
@@ -215,8 +244,22 @@ void Application::bringModalBack()
     // does not restore it.
     if (modal->isMinimized())
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
-    modal->raise();
-    modal->activateWindow();
+    if (!OnWayland()) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    // A Wayland compositor may refuse a window its activation (mutter does for the token Qt
+    // asks for after a click), but gives the keyboard to a window newly shown over the focused
+    // one: once the modal window has had the keyboard, it is shown anew whenever a blocked
+    // window takes it. Before that, the compositor is still handing the keyboard over to it,
+    // from the menu's popup by way of the main window.
+    const QWidget *focused = WindowOf(QGuiApplication::focusWindow());
+    if (modalHasHadKeyboard_ && focused != nullptr && focused != modal
+        && blockedByModal(QGuiApplication::focusWindow())) {
+        modal->hide();
+        modal->show();
+    }
 }
 
 QWidget *Application::keyTarget(QObject *receiver) const
@@ -251,7 +294,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     if (event->type() != QEvent::Close && IsInput(event->type()) && blockedByModal(receiver)) {
         // A click on a blocked window shows the user where the input goes.
         if (event->type() == QEvent::MouseButtonPress)
-            bringModalBack();
+            requestModalBack();
         return true;
     }
     // A key that the window system sent to a form just before its display ended (typed right

@@ -63,7 +63,10 @@ private:
     void adopt(Form *form);
     bool blockedByModal(QObject *receiver) const;
     void keepModalActive(QWindow *focused);
-    // Restores, raises and activates the modal window.
+    // Brings the modal window back once the event in hand is done, however often it is asked
+    // meanwhile.
+    void requestModalBack();
+    // Restores the modal window and gives it the keyboard again.
     void bringModalBack();
     // For a key sent to a form that is no longer shown: the form that takes keys now.
     QWidget *keyTarget(QObject *receiver) const;
@@ -73,4 +76,6 @@ private:
     std::vector<Form *> modal_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
+    bool modalBackRequested_ = false;
+    bool modalHasHadKeyboard_ = false;
 };

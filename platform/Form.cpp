@@ -88,8 +88,12 @@ int Form::showModal()
     if (keptPlace_)
         setGeometry(*keptPlace_);
     show();
-    raise();
-    activateWindow();
+    // Under Wayland, showing asks for the activation itself; a second request would be made
+    // from the menu's popup, which has the focus while it is being taken down.
+    if (!OnWayland()) {
+        raise();
+        activateWindow();
+    }
 
     QEventLoop loop;
     modalLoop_ = &loop;

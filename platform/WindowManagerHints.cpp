@@ -56,3 +56,8 @@ void MarkModalForWindowManager(QWindow *window)
         static_cast<std::uint32_t>(states.size()), states.data());
     xcb_flush(connection);
 }
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

@@ -9,3 +9,6 @@ class QWindow;
 // keeps new windows from taking the focus, and gives the focus back to the parent when it goes.
 // The program blocks the other windows itself. Nothing on other window systems.
 void MarkModalForWindowManager(QWindow *window);
+
+// Whether the program runs through Qt's Wayland plugin.
+bool OnWayland();

@@ -11,7 +11,7 @@ packages=(
     fonts-liberation2 fonts-urw-base35 fonts-croscore
     xvfb xauth xdotool xclip libx11-dev libxdamage-dev x11-xkb-utils x11-utils
     openbox kwin-x11 mutter
-    weston qt6-wayland
+    weston qt6-wayland kwin-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian dpkg-dev
     clang-14 libclang-rt-14-dev valgrind strace

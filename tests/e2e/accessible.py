@@ -12,12 +12,19 @@ import sys
 import pyatspi
 
 
-def application():
+def applications():
+    """The accessible applications named Orvanix whose toolkit is Qt: a desktop theme's own
+    toolkit may register another one under the program's name."""
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         app = desktop.getChildAtIndex(index)
-        if app is not None and app.name == "Orvanix":
-            return app
+        if app is not None and app.name == "Orvanix" and app.get_toolkit_name() == "Qt":
+            yield app
+
+
+def application():
+    for app in applications():
+        return app
     sys.exit("no accessible application named Orvanix")
 
 

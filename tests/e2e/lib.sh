@@ -151,3 +151,81 @@ expect_accessible() {
     done
     fail "accessible $what: expected '$expected', got '$seen'"
 }
+
+# Starts a Wayland compositor (weston, mutter or kwin) as a window on the display, in a private
+# runtime folder, and sets WAYLAND_SOCKET. Also sets where the main window is: MAIN_WINDOW_SPOT,
+# a point of it that the author window leaves free, and CLOSE_MAIN_WINDOW, a command that sends
+# it the compositor's close request (both empty where the compositor places windows at random).
+start_compositor() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    WAYLAND_SOCKET=orvanix-test-$$
+    COMPOSITOR_LOG=$XDG_RUNTIME_DIR/compositor.log
+    MAIN_WINDOW_SPOT=
+    CLOSE_MAIN_WINDOW=
+    case $1 in
+    weston)
+        # Without animations a window is shown at once.
+        printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n' \
+            >"$XDG_RUNTIME_DIR/weston.ini"
+        weston --config="$XDG_RUNTIME_DIR/weston.ini" --backend=x11-backend.so --use-pixman \
+            --shell=desktop-shell.so --socket="$WAYLAND_SOCKET" --width=800 --height=600 \
+            >"$COMPOSITOR_LOG" 2>&1 &
+        ;;
+    mutter)
+        mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
+            >"$COMPOSITOR_LOG" 2>&1 &
+        # The main window sits near the top left, the author window to its right; the close
+        # box is the one Qt draws on the main window's title bar.
+        MAIN_WINDOW_SPOT="90 240"
+        CLOSE_MAIN_WINDOW="xdotool mousemove 381 66 click 1"
+        ;;
+    kwin)
+        export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
+        # The installed binary carries a file capability, which a sandbox may refuse to exec; a
+        # copy has none. KWin takes its own platform plugin only under its own file name.
+        local kwin=kwin_wayland
+        if ! kwin_wayland --help >/dev/null 2>&1; then
+            mkdir -p "$XDG_RUNTIME_DIR/kwin"
+            cp "$(command -v kwin_wayland)" "$XDG_RUNTIME_DIR/kwin/kwin_wayland"
+            kwin=$XDG_RUNTIME_DIR/kwin/kwin_wayland
+        fi
+        "$kwin" --x11-display "$DISPLAY" --socket "$WAYLAND_SOCKET" --width 1024 --height 768 \
+            >"$COMPOSITOR_LOG" 2>&1 &
+        # Both windows are centred, the author window over the main window but for its left
+        # edge. KWin draws no title bar here: a script of its own closes the window.
+        MAIN_WINDOW_SPOT="355 420"
+        CLOSE_MAIN_WINDOW=kwin_close_main_window
+        ;;
+    *) fail "no compositor named $1" ;;
+    esac
+    COMPOSITOR_PID=$!
+    trap 'kill "$COMPOSITOR_PID" "$XVFB_PID" 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    for _ in $(seq 600); do
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] && break
+        kill -0 "$COMPOSITOR_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || fail "$1 did not start: $(compositor_log)"
+}
+
+compositor_log() {
+    tail -n 20 "$COMPOSITOR_LOG"
+}
+
+# KWin's close request to the main window, through a script loaded over the session bus.
+kwin_close_main_window() {
+    local script=$XDG_RUNTIME_DIR/close.js
+    cat >"$script" <<'SCRIPT'
+workspace.clientList().forEach(function (window) {
+    if (window.caption.indexOf("Orvanix") === 0)
+        window.closeWindow();
+});
+SCRIPT
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.loadScript string:"$script" string:orvanix-close >/dev/null \
+        || fail "kwin did not load the closing script"
+    dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+        org.kde.kwin.Scripting.start >/dev/null || fail "kwin did not run the closing script"
+}

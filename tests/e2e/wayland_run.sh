@@ -1,33 +1,45 @@
 #!/usr/bin/env bash
-# The typical run through Qt's Wayland plugin: a Weston compositor (its X11 backend inside a
-# private Xvfb) passes real key events on to the program. The fields and windows are read back
-# through the accessibility bus, which does not depend on the display server; Escape ends the
-# program with code 0. Runs under its own session bus (dbus-run-session).
+# The program through Qt's Wayland plugin under a compositor users run, itself a window in a
+# private Xvfb that passes real key events and clicks on to the program:
+#   wayland_run.sh PROGRAM weston|mutter|kwin          the typical run and the author window
+#   wayland_run.sh PROGRAM weston|mutter|kwin soak N   N openings and closings of it
+# The fields and windows are read back through the accessibility bus, which does not depend on
+# the display server. Runs under its own session bus (dbus-run-session).
 . "$(dirname "$0")/lib.sh"
 program=$1
+compositor=$2
 
 start_display
-XDG_RUNTIME_DIR=$(mktemp -d)
-chmod 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
-socket=orvanix-test-$$
-weston --backend=x11-backend.so --use-pixman --shell=desktop-shell.so --socket="$socket" \
-    --width=800 --height=600 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-weston_pid=$!
-trap 'kill "$weston_pid" "$XVFB_PID" 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    sleep 0.05
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$XDG_RUNTIME_DIR/weston.log")"
-
+start_compositor "$compositor"
 start_accessibility
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" &
+WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" &
 PROGRAM_PID=$!
-sleep 2
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program did not stay up under Wayland"
-# The compositor's window is the only one on the X display; keys typed go through it.
-xdotool mousemove 400 300
+expect_accessible windows "frame|Orvanix © autor|modeless|active"
+# The compositor's window is the only one on the X display; keys typed go through it, and the
+# pointer rests on the main window where the author window does not cover it.
+xdotool mousemove ${MAIN_WINDOW_SPOT:-400 300}
+
+main_only="frame|Orvanix © autor|modeless|active"
+author_on_top="frame|Orvanix © autor|modeless|inactive
+dialog|Autor © autor|modal|active"
+
+alive() {
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $1 (${compositor}: $(compositor_log))"
+}
+
+if [ "${3:-}" = soak ]; then
+    for opening in $(seq "$4"); do
+        keys alt+a a
+        keys k
+        alive "at opening $opening"
+    done
+    expect_accessible windows "$main_only"
+    keys Escape
+    expect_exit_zero
+    echo "wayland soak under $compositor: $4 openings, 1 passed, 0 failed"
+    exit 0
+fi
+
 type_text 7
 keys Return
 type_text 45
@@ -37,16 +49,60 @@ Minúty|   45|
 Hodiny v destinnom vyjadrení|      7.750|"
 
 keys alt+a a
-expect_accessible windows "frame|Orvanix © autor|modeless|inactive
-dialog|Autor © autor|modal|active"
+expect_accessible windows "$author_on_top"
+# Keys aimed at the main window do nothing while the author window is displayed.
+type_text 9
+keys Escape
+expect_accessible windows "$author_on_top"
 keys k
-expect_accessible windows "frame|Orvanix © autor|modeless|active"
+expect_accessible windows "$main_only"
 # The focus is back in the hours field, where it was.
 type_text 3
 expect_accessible fields "Hodiny|3   7|
 Minúty|   45|
 Hodiny v destinnom vyjadrení|      7.750|"
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before Escape"
+
+# A click on the main window gives it the keyboard; the author window takes it back, so that K
+# still closes it and the next digit lands in the field that had the focus.
+hours=3
+if [ -n "$MAIN_WINDOW_SPOT" ]; then
+    keys alt+a a
+    expect_accessible windows "$author_on_top"
+    xdotool click 1
+    sleep 0.5
+    expect_accessible windows "$author_on_top"
+    keys k
+    expect_accessible windows "$main_only"
+    type_text 4
+    hours=34
+    expect_accessible fields "Hodiny|$hours  7|
+Minúty|   45|
+Hodiny v destinnom vyjadrení|      7.750|"
+fi
+
+# Typed right after the author window opens, K closes it and 5 goes on to the field.
+keys alt+a a
+expect_accessible windows "$author_on_top"
+xdotool key --delay 40 k 5
+sleep 0.5
+expect_accessible windows "$main_only"
+expect_accessible fields "Hodiny|$(printf %-4s "${hours}5")7|
+Minúty|   45|
+Hodiny v destinnom vyjadrení|      7.750|"
+
+alive "before Escape"
 keys Escape
 expect_exit_zero
-echo "wayland run: 1 passed, 0 failed"
+
+# The compositor's close request to the main window ends the program during the display too,
+# with both windows gone.
+if [ -n "$CLOSE_MAIN_WINDOW" ]; then
+    WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" &
+    PROGRAM_PID=$!
+    expect_accessible windows "$main_only"
+    keys alt+a a
+    expect_accessible windows "$author_on_top"
+    $CLOSE_MAIN_WINDOW
+    expect_exit_zero
+fi
+echo "wayland run under $compositor: 1 passed, 0 failed"
