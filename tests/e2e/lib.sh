@@ -3,8 +3,13 @@
 
 set -euo pipefail
 
+# Fails the test; under a Wayland compositor (start_compositor), with the end of its log.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${COMPOSITOR_LOG:-}" ]; then
+        echo "The compositor's log ends:" >&2
+        tail -n 20 "$COMPOSITOR_LOG" >&2
+    fi
     exit 1
 }
 
@@ -207,11 +212,7 @@ start_compositor() {
         kill -0 "$COMPOSITOR_PID" 2>/dev/null || break
         sleep 0.05
     done
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || fail "$1 did not start: $(compositor_log)"
-}
-
-compositor_log() {
-    tail -n 20 "$COMPOSITOR_LOG"
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || fail "$1 did not start"
 }
 
 # KWin's close request to the main window, through a script loaded over the session bus.

@@ -24,7 +24,7 @@ author_on_top="frame|Orvanix © autor|modeless|inactive
 dialog|Autor © autor|modal|active"
 
 alive() {
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $1 (${compositor}: $(compositor_log))"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended $1"
 }
 
 if [ "${3:-}" = soak ]; then
