@@ -27,7 +27,17 @@ start_display() {
     [ -s "$fd_file" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
-    trap 'kill "$XVFB_PID" ${WM_PID:-} 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+    trap stop_display EXIT
+}
+
+# Ends what the test started, the display last. A display server that is still going down
+# could take the socket of the next test's server, which may have been given the same number.
+stop_display() {
+    kill ${PROGRAM_PID:-} ${WM_PID:-} ${COMPOSITOR_PID:-} 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    [ -n "${PRIVATE_RUNTIME_DIR:-}" ] && rm -rf "$PRIVATE_RUNTIME_DIR"
+    return 0
 }
 
 # Starts a window manager on the display (openbox, kwin or mutter; none for none) and waits
@@ -165,6 +175,7 @@ start_compositor() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
+    PRIVATE_RUNTIME_DIR=$XDG_RUNTIME_DIR
     WAYLAND_SOCKET=orvanix-test-$$
     COMPOSITOR_LOG=$XDG_RUNTIME_DIR/compositor.log
     MAIN_WINDOW_SPOT=
@@ -206,7 +217,6 @@ start_compositor() {
     *) fail "no compositor named $1" ;;
     esac
     COMPOSITOR_PID=$!
-    trap 'kill "$COMPOSITOR_PID" "$XVFB_PID" 2>/dev/null || true; [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
     for _ in $(seq 600); do
         [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] && break
         kill -0 "$COMPOSITOR_PID" 2>/dev/null || break
