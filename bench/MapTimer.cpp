@@ -1,8 +1,9 @@
-// Starts a program on the X display, measures the time until its first top-level window is
-// mapped, the time until something is first drawn into that window (its first damage), and its
-// resident memory once it has idled, then ends it. Repeats, alternating between the programs
-// given, and prints the medians and their ratio to the first program's, then the median of the
-// ratios run by run.
+// Starts programs on the X display one after the other and measures for each the time until its
+// first top-level window is mapped and the time until something is first drawn into that window
+// (its first damage). Once all of them idle side by side, so that the pages they share are
+// split fairly among them, it reads each one's memory: resident, proportional (Pss) and private
+// dirty; then it ends them. Repeats, taking the programs in turn first, and prints the medians
+// and their ratio to the first program's, then the median of the ratios run by run.
 //
 //   MapTimer RUNS PROGRAM...
 
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -27,9 +29,11 @@ using Clock = std::chrono::steady_clock;
 
 struct Sample
 {
-    double toMap;
-    double toPaint;
-    long residentKiB;
+    double toMap = -1;
+    double toPaint = -1;
+    long residentKiB = -1;
+    long proportionalKiB = -1;
+    long privateDirtyKiB = -1;
 };
 
 int damageEventBase = 0;
@@ -40,16 +44,24 @@ int IgnoreErrors(Display *, XErrorEvent *)
     return 0;
 }
 
-long ResidentKiB(pid_t pid)
+// What the process pays in memory, from the kernel's sums over all its mappings.
+void ReadMemory(pid_t pid, Sample &sample)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    const struct
+    {
+        const char *field;
+        long Sample::*value;
+    } fields[] = {{"Rss:", &Sample::residentKiB}, {"Pss:", &Sample::proportionalKiB},
+        {"Private_Dirty:", &Sample::privateDirtyKiB}};
+    for (std::string line; std::getline(rollup, line);)
+        for (const auto &[field, value] : fields)
+            if (line.rfind(field, 0) == 0)
+                sample.*value = std::strtol(line.c_str() + std::strlen(field), nullptr, 10);
 }
 
-Sample Measure(Display *display, const char *program)
+// Starts the program and waits for its first drawing; it goes on running.
+pid_t Start(Display *display, const char *program, Sample &sample)
 {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -63,7 +75,6 @@ Sample Measure(Display *display, const char *program)
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
-    Sample sample {-1, -1, -1};
     Window mapped = None;
     std::vector<Damage> watched;
     while (sample.toPaint < 0) {
@@ -85,11 +96,15 @@ Sample Measure(Display *display, const char *program)
     for (Damage damage : watched)
         XDamageDestroy(display, damage);
     XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    sample.residentKiB = ResidentKiB(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    return sample;
+    return pid;
+}
+
+template<class T> std::vector<double> Values(const std::vector<Sample> &samples, T Sample::*field)
+{
+    std::vector<double> values;
+    for (const Sample &sample : samples)
+        values.push_back(static_cast<double>(sample.*field));
+    return values;
 }
 
 template<class T> T Median(std::vector<T> values)
@@ -129,33 +144,60 @@ int main(int argc, char **argv)
     XSetErrorHandler(IgnoreErrors);
     const int runs = std::atoi(argv[1]);
     const int programs = argc - 2;
-    std::vector<std::vector<double>> toMap(programs), toPaint(programs);
-    std::vector<std::vector<long>> memory(programs);
+    std::vector<std::vector<Sample>> samples(programs);
     for (int run = 0; run < runs; ++run) {
+        std::vector<Sample> sample(programs);
+        std::vector<pid_t> pids(programs);
+        // Each program in turn starts first, so that none always starts beside the others.
+        for (int i = 0; i < programs; ++i) {
+            const int p = (run + i) % programs;
+            pids[p] = Start(display, argv[p + 2], sample[p]);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        for (int p = 0; p < programs; ++p)
+            ReadMemory(pids[p], sample[p]);
         for (int p = 0; p < programs; ++p) {
-            const Sample sample = Measure(display, argv[p + 2]);
-            toMap[p].push_back(sample.toMap);
-            toPaint[p].push_back(sample.toPaint);
-            memory[p].push_back(sample.residentKiB);
+            kill(pids[p], SIGTERM);
+            waitpid(pids[p], nullptr, 0);
+            samples[p].push_back(sample[p]);
         }
     }
-    const double baseMap = Median(toMap[0]);
-    const double basePaint = Median(toPaint[0]);
-    const double baseMemory = static_cast<double>(Median(memory[0]));
-    std::printf("%-32s %11s %6s %13s %6s %12s %6s\n", "program (medians)", "to map (ms)", "ratio",
-        "to paint (ms)", "ratio", "idle RSS KiB", "ratio");
+
+    const struct
+    {
+        const char *name;
+        std::vector<double> (*of)(const std::vector<Sample> &);
+    } figures[] = {
+        {"to map ms", [](const std::vector<Sample> &s) { return Values(s, &Sample::toMap); }},
+        {"to paint ms", [](const std::vector<Sample> &s) { return Values(s, &Sample::toPaint); }},
+        {"RSS KiB", [](const std::vector<Sample> &s) { return Values(s, &Sample::residentKiB); }},
+        {"Pss KiB",
+            [](const std::vector<Sample> &s) { return Values(s, &Sample::proportionalKiB); }},
+        {"priv dirty KiB",
+            [](const std::vector<Sample> &s) { return Values(s, &Sample::privateDirtyKiB); }},
+    };
+    std::printf("%-32s", "medians, and ratio to the first");
+    for (const auto &figure : figures)
+        std::printf(" %14s %6s", figure.name, "ratio");
+    std::printf("\n");
     for (int p = 0; p < programs; ++p) {
-        const double map = Median(toMap[p]);
-        const double paint = Median(toPaint[p]);
-        const long rss = Median(memory[p]);
-        std::printf("%-32s %11.1f %6.3f %13.1f %6.3f %12ld %6.3f\n", argv[p + 2], map,
-            map / baseMap, paint, paint / basePaint, rss, static_cast<double>(rss) / baseMemory);
+        std::printf("%-32s", argv[p + 2]);
+        for (const auto &figure : figures) {
+            const double value = Median(figure.of(samples[p]));
+            std::printf(" %14.1f %6.3f", value, value / Median(figure.of(samples[0])));
+        }
+        std::printf("\n");
     }
-    std::printf("\n%-32s %11s %13s %12s\n", "paired ratios (median per run)", "to map", "to paint",
-        "idle RSS");
-    for (int p = 1; p < programs; ++p)
-        std::printf("%-32s %11.3f %13.3f %12.3f\n", argv[p + 2], PairedRatio(toMap[p], toMap[0]),
-            PairedRatio(toPaint[p], toPaint[0]), PairedRatio(memory[p], memory[0]));
+    std::printf("\n%-32s", "paired ratios (median per run)");
+    for (const auto &figure : figures)
+        std::printf(" %21s", figure.name);
+    std::printf("\n");
+    for (int p = 1; p < programs; ++p) {
+        std::printf("%-32s", argv[p + 2]);
+        for (const auto &figure : figures)
+            std::printf(" %21.3f", PairedRatio(figure.of(samples[p]), figure.of(samples[0])));
+        std::printf("\n");
+    }
     XCloseDisplay(display);
     return 0;
 }

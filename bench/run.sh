@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time to the mapped main window and idle resident memory of Orvanix, against a bare
-# Qt Widgets window of the same components; medians of repeated runs on a private Xvfb display.
+# Start-up time to the mapped main window and to its first drawing, and the memory that the
+# system pays for the idle program (resident, proportional and private dirty, read with both
+# programs running side by side), of Orvanix against a bare Qt Widgets window of the same
+# components; medians of repeated runs on a private Xvfb display, and of the run-by-run ratios.
 #
 #   bench/run.sh [RUNS]
 set -euo pipefail
