@@ -209,6 +209,33 @@ TEST(MaskEditModel, PastesPositionByPosition)
     }
 }
 
+TEST(MaskEditModel, AnOutsideEditChangesOnlyTheRunThatDiffers)
+{
+    // The whole text as assistive technology leaves it: what the old and new texts share at
+    // their start and end stays, the run between follows the pasting rules.
+    const struct
+    {
+        const char *name;
+        std::u32string changed;
+        std::string expected;
+        std::size_t expectedCaret;
+    } cases[] = {
+        {"a digit inserted at the start", U"9      7.750", "9     7.750", 1},
+        {"a digit typed over in the decimals", U"      7.7950", "      7.790", 10},
+        {"a blank deleted", U"     7.750", "      7.750", 5},
+        {"a digit replaced", U"      8.750", "      8.750", 8},
+        {"all replaced", U"-12.5", " 12 5  .   ", 5},
+        {"all deleted", U"", "       .   ", 0},
+        {"unchanged", U"      7.750", "      7.750", 11},
+    };
+    for (const auto &c : cases) {
+        MaskEditModel model = ModelAt(DecimalMask, "7.750", 0);
+        model.replaceText(c.changed);
+        EXPECT_EQ(model.text(), c.expected) << c.name;
+        EXPECT_EQ(model.caret(), c.expectedCaret) << c.name;
+    }
+}
+
 TEST(MaskEditModel, CutCopiesAndBlanksTheSelection)
 {
     MaskEditModel model = ModelAt(DecimalMask, "1234567.891", 5);

@@ -5,6 +5,7 @@
 
 #include "MaskEditModel.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,7 @@ template<class NextByte> void ApplyEdit(MaskEditModel &model, NextByte next)
 {
     const std::uint8_t action = next();
     const bool extend = action & 0x80;
-    switch (action % 13) {
+    switch (action % 14) {
     case 0:
         model.moveLeft(extend);
         break;
@@ -45,6 +46,17 @@ template<class NextByte> void ApplyEdit(MaskEditModel &model, NextByte next)
         for (int n = next() % 32; n > 0; --n)
             clipboard += static_cast<char32_t>(next()) | (static_cast<char32_t>(next()) << 8);
         model.paste(clipboard);
+        break;
+    }
+    case 10: {
+        // The text as an outside edit leaves it: the field's own with a run replaced.
+        std::u32string changed(model.text().begin(), model.text().end());
+        const std::size_t start = next() % (changed.size() + 1);
+        changed.erase(start, next() % (changed.size() - start + 1));
+        for (int n = next() % 4; n > 0; --n)
+            changed.insert(changed.begin() + static_cast<std::ptrdiff_t>(start),
+                U"0123456789. -a"[next() % 14]);
+        model.replaceText(changed);
         break;
     }
     default:
