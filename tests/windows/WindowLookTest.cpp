@@ -118,10 +118,17 @@ TEST_F(WindowLookTest, TextsKeepTheirLayoutWidthsWithTheFaceAtHand)
     } labels[]
         = {{main().Label1, 52}, {main().Label2, 49}, {main().Label3, 215}, {author().Label1, 200},
             {author().Label4, 202}, {author().Label5, 149}, {author().Label7, 148}};
+    const QStringList withArialsMetrics = {QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")};
     for (const auto &l : labels) {
+        const std::string name = l.label->objectName().toStdString();
+        // The family without the foundry that Qt adds where two of them have one.
+        const QString face = QFontInfo(l.label->font()).family().section(QLatin1String(" ["), 0, 0);
+        // A face without these metrics is a missing font, not a fault of the layout.
+        ASSERT_TRUE(withArialsMetrics.contains(face))
+            << name << " in " << face.toStdString() << ", which has not Arial's metrics";
         EXPECT_NEAR(l.label->width(), l.width, l.width * 0.05)
-            << l.label->objectName().toStdString() << " in "
-            << QFontInfo(l.label->font()).family().toStdString();
+            << name << " in " << face.toStdString();
     }
 }
 
