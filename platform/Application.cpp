@@ -125,9 +125,10 @@ Application::~Application()
     destroyForms();
 }
 
-void Application::adopt(Form *form)
+void Application::adopt(Form *form, std::function<void()> forget)
 {
     forms_.emplace_back(form);
+    forgetForms_.push_back(std::move(forget));
     // The main window is what the user waits for: it alone is built and gets its native
     // window at once. The others are built and get their native windows when first shown,
     // and cost nothing until then.
@@ -169,8 +170,11 @@ void Application::terminate()
 
 void Application::destroyForms()
 {
-    while (!forms_.empty())
+    while (!forms_.empty()) {
         forms_.pop_back();
+        forgetForms_.back()();
+        forgetForms_.pop_back();
+    }
     modal_.clear();
     mainForm_ = nullptr;
     terminated_ = false;

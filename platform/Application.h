@@ -7,6 +7,7 @@
 #include <QEventLoop>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,13 +27,13 @@ public:
         return qobject_cast<Application *>(QCoreApplication::instance());
     }
 
-    // Creates a window owned by the application and stores it in `reference`; the first one
-    // becomes the main window, built with its native window created and placed at once. Any
-    // other is built at its first display.
+    // Creates a window owned by the application and stores it in `reference`, which is reset
+    // when the window is destroyed; the first one becomes the main window, built with its
+    // native window created and placed at once. Any other is built at its first display.
     template<class F> void createForm(F *&reference)
     {
         reference = new F();
-        adopt(reference);
+        adopt(reference, [&reference] { reference = nullptr; });
     }
 
     Form *mainForm() const { return mainForm_; }
@@ -60,7 +61,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void adopt(Form *form);
+    void adopt(Form *form, std::function<void()> forget);
     bool blockedByModal(QObject *receiver) const;
     void keepModalActive(QWindow *focused);
     // Brings the modal window back once the event in hand is done, however often it is asked
@@ -72,6 +73,8 @@ private:
     QWidget *keyTarget(QObject *receiver) const;
 
     std::vector<std::unique_ptr<Form>> forms_;
+    // What resets each form's reference, in the order of forms_.
+    std::vector<std::function<void()>> forgetForms_;
     std::vector<QEventLoop *> loops_;
     std::vector<Form *> modal_;
     Form *mainForm_ = nullptr;

@@ -267,6 +267,9 @@ TEST_F(AuthorWindowTest, ShutdownDestroysItFirstEvenIfNeverShown)
     QObject::connect(Form2, &QObject::destroyed, [&] { destroyed.push_back("Form2"); });
     app()->destroyForms();
     EXPECT_EQ(destroyed, (std::vector<std::string> {"Form2", "Form1"}));
+    // Nothing can reach a destroyed window through its reference.
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
     SetUp();
 }
 
