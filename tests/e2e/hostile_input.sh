@@ -73,8 +73,7 @@ expect_exit_zero
 # operation applies, so the program ends with code 0 and no window left.
 start_program "$program"
 keys alt+a a
-timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' >/dev/null \
-    || fail "the author window did not appear"
+wait_for_author
 "$close_request" "$WINDOW"
 expect_exit_zero
 if xdotool search --onlyvisible --name '^(Orvanix|Autor) ' >/dev/null; then

@@ -89,6 +89,17 @@ start_program() {
     xdotool windowfocus --sync "$WINDOW"
 }
 
+# Waits up to ten seconds for the author window to be shown and sets AUTHOR to it; fails with
+# the message given, or a plain one.
+wait_for_author() {
+    AUTHOR=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
+        || fail "${1:-the author window did not appear}"
+}
+
+author_shown() {
+    xdotool search --onlyvisible --name '^Autor ' >/dev/null
+}
+
 keys() {
     xdotool key --delay 40 "$@"
     sleep 0.15

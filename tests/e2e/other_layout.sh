@@ -11,13 +11,8 @@ start_program "$program"
 setxkbmap -layout ru,us
 sleep 0.3
 
-author_shown() {
-    xdotool search --onlyvisible --name '^Autor ' >/dev/null
-}
-
 keys alt+38 38
-timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' >/dev/null \
-    || fail "the A key in the open menu did not open the author window"
+wait_for_author "the A key in the open menu did not open the author window"
 keys 45
 sleep 0.3
 author_shown && fail "the K key did not close the author window"

@@ -19,15 +19,12 @@ expect_on_screen() {
 
 expect_on_screen "the main window" "$WINDOW"
 keys alt+a a
-author=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
-    || fail "the author window did not appear"
+wait_for_author
 sleep 0.3
-expect_on_screen "the author window" "$author"
+expect_on_screen "the author window" "$AUTHOR"
 keys Return
 sleep 0.3
-if xdotool search --onlyvisible --name '^Autor ' >/dev/null; then
-    fail "Return did not close the author window"
-fi
+author_shown && fail "Return did not close the author window"
 keys Escape
 expect_exit_zero
 echo "small screen: 1 passed, 0 failed"

@@ -34,14 +34,13 @@ expect_equal "icon sizes" "$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([
     | paste -sd ' ')" "Icon (32 x 32) Icon (64 x 64) Icon (128 x 128)"
 
 keys alt+a a
-author=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
-    || fail "the author window did not appear"
+wait_for_author
 expect_accessible windows "frame|Orvanix © autor|modeless|inactive
 dialog|Autor © autor|modal|active"
-expect_equal "author window's owner" "$(xprop -id "$author" WM_TRANSIENT_FOR)" \
+expect_equal "author window's owner" "$(xprop -id "$AUTHOR" WM_TRANSIENT_FOR)" \
     "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$WINDOW")"
 # Motif hints: functions and decorations offer resizing, minimising and maximising.
-hints=$(xprop -id "$author" _MOTIF_WM_HINTS | sed 's/.*= //')
+hints=$(xprop -id "$AUTHOR" _MOTIF_WM_HINTS | sed 's/.*= //')
 IFS=', ' read -r _ functions decorations _ <<<"$hints"
 [ $((functions & 0x1a)) -eq $((0x1a)) ] || [ $((functions & 1)) -eq 1 ] \
     || fail "the author window cannot be resized, minimised and maximised: $hints"
@@ -49,9 +48,7 @@ IFS=', ' read -r _ functions decorations _ <<<"$hints"
     || fail "the author window has no minimise and maximise buttons: $hints"
 keys k
 sleep 0.3
-if xdotool search --onlyvisible --name '^Autor ' >/dev/null; then
-    fail "K did not close the author window"
-fi
+author_shown && fail "K did not close the author window"
 
 stop_accessible_events
 

@@ -19,13 +19,8 @@ start_program "$program"
 
 open_author() {
     keys alt+a a
-    AUTHOR=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
-        || fail "the author window did not appear"
+    wait_for_author
     sleep 0.3
-}
-
-author_shown() {
-    xdotool search --onlyvisible --name '^Autor ' >/dev/null
 }
 
 hours_after_tab_back() {
@@ -58,8 +53,7 @@ kwin)
     sleep 0.3
     author_shown && fail "the author window was not minimised"
     xdotool windowactivate "$WINDOW" 2>/dev/null || true
-    timeout 5 xdotool search --sync --onlyvisible --name '^Autor ' >/dev/null \
-        || fail "activating the main window did not bring the author window back"
+    wait_for_author "activating the main window did not bring the author window back"
     sleep 0.3
     expect_equal "the window with the keyboard after it came back" \
         "$(xdotool getwindowfocus)" "$AUTHOR"
