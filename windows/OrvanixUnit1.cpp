@@ -54,7 +54,7 @@ MaskEdit *TForm1::field(DurationField which) const
 
 void TForm1::FormShow(QObject *)
 {
-    setActiveControl(ui.MaskEdit1);
+    ui.MaskEdit1->setFocus();
 }
 
 void TForm1::FormKeyDown(QObject *, KeyCode &Key, Qt::KeyboardModifiers)
