@@ -17,9 +17,9 @@ keys Return
 import -window "$WINDOW" "$root/docs/main-window.png"
 
 keys alt+a a
-author=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1)
+wait_for_author
 sleep 0.3
-import -window "$author" "$root/docs/author-window.png"
+import -window "$AUTHOR" "$root/docs/author-window.png"
 keys k Escape
 expect_exit_zero
 echo "wrote docs/main-window.png and docs/author-window.png"
