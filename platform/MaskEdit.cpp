@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QScopedValueRollback>
 
 namespace {
@@ -25,6 +26,16 @@ MaskEdit::MaskEdit(QWidget *parent)
 {
     setDragEnabled(false);
     setAcceptDrops(false);
+    // Black on white, and the character at the caret marked in navy with white text whatever
+    // the desktop's palette: its default blue reads 3.7:1 against the white field.
+    QPalette colours = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Text, Qt::black);
+        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        colours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    setPalette(colours);
     // Assistive technology edits the line edit's text directly; such an edit goes through the
     // field's own rules, so that the field keeps its shape and shows what it reads back.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
