@@ -111,16 +111,11 @@ TEST_F(AuthorWindowTest, EveryClosingRouteEndsTheDisplayWithCancel)
 
 TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
 {
-    const struct
-    {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier},
-        {Qt::Key_Left, {}}, {Qt::Key_Down, {}}, {Qt::Key_X, {}},
-        {Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier},
-        {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
-        {Qt::Key_Space, Qt::ShiftModifier}, {Qt::Key_Space, Qt::AltModifier}};
-    for (const auto &k : keys) {
+    std::vector<ModifiedKey> keys
+        = {{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Left, {}}, {Qt::Key_Down, {}}, {Qt::Key_X, {}}};
+    keys.insert(keys.end(), std::begin(KeysThatPressNoButton), std::end(KeysThatPressNoButton));
+    for (const ModifiedKey &k : keys) {
         bool stillShown = false;
         QWidget *focus = nullptr;
         Display([&] {

@@ -155,55 +155,57 @@ TEST_F(MainWindowTest, ModifiersAndTheKeypadEnterConvertToo)
     }
 }
 
-TEST_F(MainWindowTest, EveryCloseRouteTerminatesTheApplication)
+struct CloseRoute
 {
-    const struct
-    {
-        const char *name;
-        std::function<void()> close;
-    } routes[] = {
-        {"Escape in hours", [] { QTest::keyClick(main().MaskEdit1, Qt::Key_Escape); }},
-        {"Escape in minutes", [] { QTest::keyClick(main().MaskEdit2, Qt::Key_Escape); }},
-        {"Escape in decimal",
-            [] {
-                QTest::keyClicks(main().MaskEdit3, "12");
-                QTest::keyClick(main().MaskEdit3, Qt::Key_Escape);
-            }},
-        {"Shift+Escape",
-            [] { QTest::keyClick(main().MaskEdit1, Qt::Key_Escape, Qt::ShiftModifier); }},
-        {"Escape on the button",
-            [] {
-                main().BitBtn1->setFocus();
-                QTest::keyClick(main().BitBtn1, Qt::Key_Escape);
-            }},
-        {"Return on the button",
-            [] {
-                main().BitBtn1->setFocus();
-                QTest::keyClick(main().BitBtn1, Qt::Key_Return);
-            }},
-        {"click on the button", [] { QTest::mouseClick(main().BitBtn1, Qt::LeftButton); }},
-        {"window system close", [] { Form1->close(); }},
-    };
-    for (const auto &route : routes) {
-        SCOPED_TRACE(route.name);
-        route.close();
-        EXPECT_TRUE(app()->terminated());
-        EXPECT_EQ(app()->modalForm(), nullptr);
-        TearDown();
-        SetUp();
-    }
+    const char *name;
+    void (*close)();
+};
+
+std::ostream &operator<<(std::ostream &out, const CloseRoute &route)
+{
+    return out << route.name;
 }
+
+const CloseRoute CloseRoutes[] = {
+    {"Escape in hours", [] { QTest::keyClick(Form1->components().MaskEdit1, Qt::Key_Escape); }},
+    {"Escape in minutes", [] { QTest::keyClick(Form1->components().MaskEdit2, Qt::Key_Escape); }},
+    {"Escape in decimal",
+        [] {
+            QTest::keyClicks(Form1->components().MaskEdit3, "12");
+            QTest::keyClick(Form1->components().MaskEdit3, Qt::Key_Escape);
+        }},
+    {"Shift+Escape",
+        [] { QTest::keyClick(Form1->components().MaskEdit1, Qt::Key_Escape, Qt::ShiftModifier); }},
+    {"Escape on the button",
+        [] {
+            Form1->components().BitBtn1->setFocus();
+            QTest::keyClick(Form1->components().BitBtn1, Qt::Key_Escape);
+        }},
+    {"Return on the button",
+        [] {
+            Form1->components().BitBtn1->setFocus();
+            QTest::keyClick(Form1->components().BitBtn1, Qt::Key_Return);
+        }},
+    {"click on the button", [] { QTest::mouseClick(Form1->components().BitBtn1, Qt::LeftButton); }},
+    {"window system close", [] { Form1->close(); }},
+};
+
+class EveryCloseRoute : public MainWindowTest, public testing::WithParamInterface<CloseRoute>
+{
+};
+
+TEST_P(EveryCloseRoute, TerminatesTheApplication)
+{
+    GetParam().close();
+    EXPECT_TRUE(app()->terminated());
+    EXPECT_EQ(app()->modalForm(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowTest, EveryCloseRoute, testing::ValuesIn(CloseRoutes));
 
 TEST_F(MainWindowTest, ModifiersKeepTheCloseButtonFromReturnAndEnter)
 {
-    const struct
-    {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Return, Qt::ShiftModifier}, {Qt::Key_Return, Qt::ControlModifier},
-        {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
-        {Qt::Key_Space, Qt::ShiftModifier}, {Qt::Key_Space, Qt::AltModifier}};
-    for (const auto &k : keys) {
+    for (const ModifiedKey &k : KeysThatPressNoButton) {
         main().BitBtn1->setFocus();
         QTest::keyClick(main().BitBtn1, k.key, k.modifiers);
         EXPECT_FALSE(app()->terminated()) << k.key << " " << k.modifiers;
@@ -213,18 +215,22 @@ TEST_F(MainWindowTest, ModifiersKeepTheCloseButtonFromReturnAndEnter)
     EXPECT_TRUE(app()->terminated());
 }
 
-TEST_F(MainWindowTest, SpacePressesTheCloseButtonOnlyWhenReleasedWithoutShiftOrAlt)
+class SpaceOnTheCloseButton : public MainWindowTest,
+                              public testing::WithParamInterface<SpaceRelease>
 {
-    for (const SpaceRelease &c : SpaceReleases) {
-        main().BitBtn1->setFocus();
-        QTest::keyPress(main().BitBtn1, Qt::Key_Space, c.press);
-        QTest::keyRelease(main().BitBtn1, Qt::Key_Space, c.release);
-        EXPECT_EQ(app()->terminated(), c.presses) << c.press << " then " << c.release;
-        EXPECT_FALSE(main().BitBtn1->isDown()) << c.press << " then " << c.release;
-        TearDown();
-        SetUp();
-    }
+};
+
+TEST_P(SpaceOnTheCloseButton, PressesItOnlyWhenReleasedWithoutShiftOrAlt)
+{
+    const SpaceRelease &c = GetParam();
+    main().BitBtn1->setFocus();
+    QTest::keyPress(main().BitBtn1, Qt::Key_Space, c.press);
+    QTest::keyRelease(main().BitBtn1, Qt::Key_Space, c.release);
+    EXPECT_EQ(app()->terminated(), c.presses);
+    EXPECT_FALSE(main().BitBtn1->isDown());
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindowTest, SpaceOnTheCloseButton, testing::ValuesIn(SpaceReleases));
 
 TEST_F(MainWindowTest, CharactersWithTheCodesOfSpecialKeysNeitherCloseNorConvert)
 {
