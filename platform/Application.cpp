@@ -6,7 +6,6 @@
 #include "Form.h"
 #include "FormAccessible.h"
 #include "WindowManagerHints.h"
-#include "WindowSystemProbe.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -24,10 +23,19 @@ namespace {
 
 // Qt reports a failed start of its window system as a fatal message and aborts. While the
 // application object is being created, its messages are held back. A fatal one ends the
-// program with a plain exit: one clear line when no display server answers at all, otherwise
-// a line saying the window system could not be started, followed by what Qt said, which
-// names the plugin. The other messages are passed on once the window system has been reached.
+// program with a plain exit: one clear line when the environment names no display server,
+// otherwise a line saying the window system could not be started, followed by what Qt said,
+// which names the display or the plugin. The other messages are passed on once the window
+// system has been reached.
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+bool DisplayServerNamed()
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char *name = std::getenv(variable); name != nullptr && *name != '\0')
+            return true;
+    return false;
+}
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -35,7 +43,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
         heldMessages.emplace_back(type, message);
         return;
     }
-    if (!WindowSystemAnswers()) {
+    if (!DisplayServerNamed()) {
         std::fputs(
             "Orvanix potrebuje grafické prostredie (X11 alebo Wayland), žiadne nie je dostupné.\n",
             stderr);
