@@ -1,12 +1,11 @@
 #include "ProgramIcon.h"
 
 #include "SharpIcon.h"
-#include "XpmPicture.h"
 
-// Compiled in, the picture is read without a file, a resource or an image reader at start-up.
+// Compiled in, the picture is read without a file or a resource at start-up.
 #include "Orvanix.xpm"
 
 QIcon ProgramIcon()
 {
-    return SharpIcon(PictureFromXpm(Orvanix_xpm));
+    return SharpIcon(QImage(Orvanix_xpm));
 }
