@@ -51,6 +51,19 @@ TEST_F(AuthorWindowTest, StartsHiddenWithItsTexts)
         EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
 }
 
+TEST_F(AuthorWindowTest, BuildingItLeavesTheDesktopFontToTheOtherWindows)
+{
+    // While it is built, the application's font is its own for a moment.
+    const QFont before = QApplication::font();
+    const QFont desktop(QStringLiteral("DejaVu Sans"), 10);
+    QApplication::setFont(desktop);
+    ASSERT_FALSE(Form2->isBuilt());
+    Form2->build();
+    const QFont after = QApplication::font();
+    QApplication::setFont(before);
+    EXPECT_EQ(after, desktop);
+}
+
 TEST_F(AuthorWindowTest, MenuItemDisplaysItModallyWithTheFocusOnTheButton)
 {
     bool modal = false;
