@@ -9,6 +9,18 @@ namespace {
 
 constexpr int LargestFactor = 4;
 
+QImage Enlarged(const QImage &picture, int factor)
+{
+    QImage large(picture.size() * factor, QImage::Format_ARGB32);
+    for (int y = 0; y < large.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y / factor));
+        auto *to = reinterpret_cast<QRgb *>(large.scanLine(y));
+        for (int x = 0; x < large.width(); ++x)
+            to[x] = from[x / factor];
+    }
+    return large;
+}
+
 } // namespace
 
 SharpIconEngine::SharpIconEngine(const QImage &picture)
@@ -46,10 +58,7 @@ QPixmap SharpIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Stat
     if (picture_.isNull() || size.isEmpty())
         return {};
     const int factor = factorFor(size);
-    // Each pixel a square of pixels.
-    QImage image = factor == 1
-        ? picture_
-        : picture_.scaled(picture_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage image = factor == 1 ? picture_ : Enlarged(picture_, factor);
     const QSize actual = actualSize(size, mode, state);
     if (actual != image.size())
         image = image.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
