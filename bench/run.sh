@@ -9,6 +9,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-21}
 "$root/scripts/build.sh" >/dev/null
+# Pages of a file just written are dirty until written back, and would count as the program's
+# private dirty memory.
+sync
 
 fd_file=$(mktemp)
 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
