@@ -5,14 +5,12 @@
 #include "FontConfigurationLoad.h"
 #include "Form.h"
 #include "FormAccessible.h"
-#include "WindowManagerHints.h"
 
 #include <QAccessible>
 #include <QFont>
 #include <QMessageBox>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -97,28 +95,12 @@ bool IsInput(QEvent::Type type)
     }
 }
 
-// The top-level widget that an event's receiver belongs to, or null.
-QWidget *WindowOf(QObject *receiver)
-{
-    if (auto *window = qobject_cast<QWindow *>(receiver)) {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->windowHandle() == window)
-                return widget;
-        return nullptr;
-    }
-    for (QObject *object = receiver; object != nullptr; object = object->parent())
-        if (auto *widget = qobject_cast<QWidget *>(object))
-            return widget->window();
-    return nullptr;
-}
-
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc), argv)
 {
     EndStartup();
     setQuitOnLastWindowClosed(false);
-    connect(this, &QGuiApplication::focusWindowChanged, this, &Application::keepModalActive);
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();
     // The windows are laid out for this classic face; a sans with Arial's metrics stands in.
@@ -183,112 +165,9 @@ void Application::destroyForms()
         forgetForms_.back()();
         forgetForms_.pop_back();
     }
-    modal_.clear();
+    modality_.clear();
     mainForm_ = nullptr;
     terminated_ = false;
-}
-
-void Application::beginModal(Form *form)
-{
-    modal_.push_back(form);
-    modalHasHadKeyboard_ = false;
-}
-
-void Application::endModal(Form *form)
-{
-    std::erase(modal_, form);
-}
-
-bool Application::blockedByModal(QObject *receiver) const
-{
-    const Form *modal = modalForm();
-    if (modal == nullptr)
-        return false;
-    // Windows opened from the modal one (its menus, message boxes) take input too.
-    for (QWidget *window = WindowOf(receiver); window != nullptr;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (window == modal)
-            return false;
-        for (const auto &form : forms_)
-            if (form.get() == window)
-                return true;
-    }
-    return false;
-}
-
-void Application::keepModalActive(QWindow *focused)
-{
-    const Form *modal = modalForm();
-    if (modal == nullptr || focused == nullptr)
-        return;
-    if (focused == modal->windowHandle()) {
-        modalHasHadKeyboard_ = true;
-        return;
-    }
-    // Only one of the forms themselves counts: a popup of theirs (the menu that opened the modal
-    // window) may get the focus while it is being taken down.
-    const QWidget *window = WindowOf(focused);
-    if (window != nullptr && window->windowHandle() == focused && blockedByModal(focused))
-        requestModalBack();
-}
-
-void Application::requestModalBack()
-{
-    // Not from inside the focus change or the click: Qt asks the window system for the
-    // activation from the focus window as it stands, which may be half changed then.
-    if (modalBackRequested_)
-        return;
-    modalBackRequested_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            modalBackRequested_ = false;
-            if (modalForm() != nullptr)
-                bringModalBack();
-        },
-        Qt::QueuedConnection);
-}
-
-void Application::bringModalBack()
-{
-    Form *modal = modalForm();
-    // A window manager may let the modal window be minimised alone, and raising or activating
-    // does not restore it.
-    if (modal->isMinimized())
-        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
-    if (!OnWayland()) {
-        modal->raise();
-        modal->activateWindow();
-        return;
-    }
-    // A Wayland compositor may refuse a window its activation (mutter does for the token Qt
-    // asks for after a click), but gives the keyboard to a window newly shown over the focused
-    // one: once the modal window has had the keyboard, it is shown anew whenever a blocked
-    // window takes it. Before that, the compositor is still handing the keyboard over to it,
-    // from the menu's popup by way of the main window.
-    const QWidget *focused = WindowOf(QGuiApplication::focusWindow());
-    if (modalHasHadKeyboard_ && focused != nullptr && focused != modal
-        && blockedByModal(QGuiApplication::focusWindow())) {
-        modal->hide();
-        modal->show();
-    }
-}
-
-QWidget *Application::keyTarget(QObject *receiver) const
-{
-    auto *window = qobject_cast<QWindow *>(receiver);
-    if (window == nullptr)
-        return nullptr;
-    const QWidget *widget = WindowOf(window);
-    const auto form = std::find_if(forms_.begin(), forms_.end(),
-        [widget](const std::unique_ptr<Form> &each) { return each.get() == widget; });
-    if (form == forms_.end())
-        return nullptr;
-    const bool displayEnded = (*form)->isModal() && (*form)->modalResult() != Form::ModalResultNone;
-    if ((*form)->isVisible() && !displayEnded)
-        return nullptr;
-    Form *now = modalForm() != nullptr ? modalForm() : mainForm_;
-    return now != nullptr && now != form->get() && now->isVisible() ? now : nullptr;
 }
 
 void Application::showException(const std::exception &error)
@@ -303,16 +182,15 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // Once terminating, the event in hand is the last one handled.
     if (terminated_ && IsInput(event->type()))
         return true;
-    if (event->type() != QEvent::Close && IsInput(event->type()) && blockedByModal(receiver)) {
-        // A click on a blocked window shows the user where the input goes.
+    if (event->type() != QEvent::Close && IsInput(event->type()) && modality_.blocks(receiver)) {
         if (event->type() == QEvent::MouseButtonPress)
-            requestModalBack();
+            modality_.bringBackSoon();
         return true;
     }
-    // A key that the window system sent to a form just before its display ended (typed right
-    // after the key that closed it) goes on, in order, to the form that has the focus now.
+    // A key typed right after the one that closed a modal window goes on, in order, to the form
+    // that has the focus now.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        if (QWidget *now = keyTarget(receiver))
+        if (QWidget *now = modality_.keyTarget(receiver))
             return notify(now->windowHandle(), event);
     }
     // Handlers catch their own errors (Form::guard); this is the last net for anything else.

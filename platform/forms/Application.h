@@ -3,6 +3,8 @@
 // The application object: owns the windows, knows the main one (the first created), runs the
 // event loop until a terminate request, and shows errors that escape a handler.
 
+#include "Modality.h"
+
 #include <QApplication>
 #include <QEventLoop>
 
@@ -49,11 +51,9 @@ public:
     // Runs `loop` until it is quit or the application terminates.
     void runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
-    // While a window is displayed modally, the application's other windows take no input and
-    // hand the activation on to it; a close request still reaches them.
-    void beginModal(Form *form);
-    void endModal(Form *form);
-    Form *modalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+    // The modal display that blocks the other windows, if any.
+    Modality &modality() { return modality_; }
+    Form *modalForm() const { return modality_.current(); }
 
     // The critical error box with its one OK button.
     void showException(const std::exception &error);
@@ -62,23 +62,12 @@ public:
 
 private:
     void adopt(Form *form, std::function<void()> forget);
-    bool blockedByModal(QObject *receiver) const;
-    void keepModalActive(QWindow *focused);
-    // Brings the modal window back once the event in hand is done, however often it is asked
-    // meanwhile.
-    void requestModalBack();
-    // Restores the modal window and gives it the keyboard again.
-    void bringModalBack();
-    // For a key sent to a form that is no longer shown: the form that takes keys now.
-    QWidget *keyTarget(QObject *receiver) const;
 
     std::vector<std::unique_ptr<Form>> forms_;
     // What resets each form's reference, in the order of forms_.
     std::vector<std::function<void()>> forgetForms_;
     std::vector<QEventLoop *> loops_;
-    std::vector<Form *> modal_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
-    bool modalBackRequested_ = false;
-    bool modalHasHadKeyboard_ = false;
+    Modality modality_ {forms_};
 };

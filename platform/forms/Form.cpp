@@ -49,7 +49,7 @@ void Form::closeForm()
         // The other windows take input again at once: keys already on their way, typed right
         // after the one that closed this window, are handled before the display returns.
         if (auto *application = Application::instance())
-            application->endModal(this);
+            application->modality().end(this);
         return;
     }
     // No window asks before closing, and its close action is to hide.
@@ -72,21 +72,8 @@ int Form::showModal()
 
     modalResult_ = ModalResultNone;
     modal_ = true;
-    // The application blocks the other windows itself rather than through Qt's modality, which
-    // would drop a close request to the main window meanwhile (it must still end the program).
-    application->beginModal(this);
-    if (!testAttribute(Qt::WA_WState_Created))
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    createNativeWindow();
-    // Belongs to the main window: no task-bar entry of its own, kept above it.
-    if (Form *owner = application->mainForm(); owner != nullptr && owner != this)
-        windowHandle()->setTransientParent(owner->windowHandle());
-    MarkModalForWindowManager(windowHandle());
-    // A window manager that takes its frame away on hiding may leave the window where the frame
-    // was (mutter does): it comes back where the user last saw it.
-    if (keptPlace_)
-        setGeometry(*keptPlace_);
+    application->modality().begin(this);
+    prepareModalWindow();
     show();
     // Under Wayland, showing asks for the activation itself; a second request would be made
     // from the menu's popup, which has the focus while it is being taken down.
@@ -104,7 +91,7 @@ int Form::showModal()
 
     keptPlace_ = geometry();
     hide();
-    application->endModal(this);
+    application->modality().end(this);
     modal_ = false;
     if (previousWindow) {
         previousWindow->activateWindow();
@@ -112,6 +99,22 @@ int Form::showModal()
             previousFocus->setFocus(Qt::ActiveWindowFocusReason);
     }
     return modalResult_;
+}
+
+void Form::prepareModalWindow()
+{
+    if (!testAttribute(Qt::WA_WState_Created))
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    createNativeWindow();
+    // Belongs to the main window: no task-bar entry of its own, kept above it.
+    if (Form *owner = Application::instance()->mainForm(); owner != nullptr && owner != this)
+        windowHandle()->setTransientParent(owner->windowHandle());
+    MarkModalForWindowManager(windowHandle());
+    // A window manager that takes its frame away on hiding may leave the window where the frame
+    // was (mutter does): it comes back where the user last saw it.
+    if (keptPlace_)
+        setGeometry(*keptPlace_);
 }
 
 void Form::setActiveControl(QWidget *control)

@@ -85,6 +85,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A dialog's frame, its native window, its owner and its place, as each display shows it.
+    void prepareModalWindow();
     void reportError(const std::exception &error);
 
     QWidget *activeControl_ = nullptr;

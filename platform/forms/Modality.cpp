@@ -1,0 +1,135 @@
+#include "Modality.h"
+
+#include "Form.h"
+#include "WindowManagerHints.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The top-level widget that an event's receiver belongs to, or null.
+QWidget *WindowOf(QObject *receiver)
+{
+    if (auto *window = qobject_cast<QWindow *>(receiver)) {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window)
+                return widget;
+        return nullptr;
+    }
+    for (QObject *object = receiver; object != nullptr; object = object->parent())
+        if (auto *widget = qobject_cast<QWidget *>(object))
+            return widget->window();
+    return nullptr;
+}
+
+} // namespace
+
+Modality::Modality(const std::vector<std::unique_ptr<Form>> &forms) : forms_(forms)
+{
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Modality::keepActive);
+}
+
+void Modality::begin(Form *form)
+{
+    displayed_.push_back(form);
+    hasHadKeyboard_ = false;
+}
+
+void Modality::end(Form *form)
+{
+    std::erase(displayed_, form);
+}
+
+bool Modality::blocks(QObject *receiver) const
+{
+    const Form *modal = current();
+    if (modal == nullptr)
+        return false;
+    for (QWidget *window = WindowOf(receiver); window != nullptr;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (window == modal)
+            return false;
+        for (const auto &form : forms_)
+            if (form.get() == window)
+                return true;
+    }
+    return false;
+}
+
+void Modality::keepActive(QWindow *focused)
+{
+    const Form *modal = current();
+    if (modal == nullptr || focused == nullptr)
+        return;
+    if (focused == modal->windowHandle()) {
+        hasHadKeyboard_ = true;
+        return;
+    }
+    // Only one of the forms themselves counts: a popup of theirs (the menu that opened the modal
+    // window) may get the focus while it is being taken down.
+    const QWidget *window = WindowOf(focused);
+    if (window != nullptr && window->windowHandle() == focused && blocks(focused))
+        bringBackSoon();
+}
+
+void Modality::bringBackSoon()
+{
+    // Not from inside the focus change or the click: Qt asks the window system for the
+    // activation from the focus window as it stands, which may be half changed then.
+    if (backRequested_)
+        return;
+    backRequested_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            backRequested_ = false;
+            if (current() != nullptr)
+                bringBack();
+        },
+        Qt::QueuedConnection);
+}
+
+void Modality::bringBack()
+{
+    Form *modal = current();
+    // A window manager may let the modal window be minimised alone, and raising or activating
+    // does not restore it.
+    if (modal->isMinimized())
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+    if (!OnWayland()) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    // A Wayland compositor may refuse a window its activation (mutter does for the token Qt
+    // asks for after a click), but gives the keyboard to a window newly shown over the focused
+    // one: once the modal window has had the keyboard, it is shown anew whenever a blocked
+    // window takes it. Before that, the compositor is still handing the keyboard over to it,
+    // from the menu's popup by way of the main window.
+    const QWidget *focused = WindowOf(QGuiApplication::focusWindow());
+    if (hasHadKeyboard_ && focused != nullptr && focused != modal
+        && blocks(QGuiApplication::focusWindow())) {
+        modal->hide();
+        modal->show();
+    }
+}
+
+QWidget *Modality::keyTarget(QObject *receiver) const
+{
+    auto *window = qobject_cast<QWindow *>(receiver);
+    if (window == nullptr)
+        return nullptr;
+    const QWidget *widget = WindowOf(window);
+    const auto form = std::find_if(forms_.begin(), forms_.end(),
+        [widget](const std::unique_ptr<Form> &each) { return each.get() == widget; });
+    if (form == forms_.end())
+        return nullptr;
+    const bool displayEnded = (*form)->isModal() && (*form)->modalResult() != Form::ModalResultNone;
+    if ((*form)->isVisible() && !displayEnded)
+        return nullptr;
+    Form *now = current() != nullptr ? current() : forms_.front().get();
+    return now != form->get() && now->isVisible() ? now : nullptr;
+}
