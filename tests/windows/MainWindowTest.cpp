@@ -247,14 +247,22 @@ TEST_F(MainWindowTest, CharactersWithTheCodesOfSpecialKeysNeitherCloseNorConvert
     }
 }
 
-TEST_F(MainWindowTest, TerminatingTwiceAndInputAfterwardsChangeNothing)
+TEST_F(MainWindowTest, ASecondTerminateRequestChangesNothingAndLaterInputIsIgnored)
 {
+    QTest::keyClicks(main().MaskEdit1, "7");
     QTest::keyClick(main().MaskEdit1, Qt::Key_Escape);
     ASSERT_TRUE(app()->terminated());
-    app()->terminate();
-    EXPECT_TRUE(app()->terminated());
+    // The main window is not hidden by a terminate request, the first or a later one; it leaves
+    // the screen when the application destroys it.
+    for (int request = 0; request < 2; ++request) {
+        app()->terminate();
+        EXPECT_TRUE(app()->terminated()) << "after request " << request;
+        EXPECT_TRUE(Form1->isVisible()) << "after request " << request;
+    }
     QTest::keyClicks(main().MaskEdit1, "5");
-    EXPECT_EQ(Hours(), "     ");
+    QTest::keyClick(main().MaskEdit1, Qt::Key_Return);
+    EXPECT_EQ(Hours(), "7    ");
+    EXPECT_EQ(Decimal(), "       .   ");
 }
 
 TEST_F(MainWindowTest, TabGoesRoundTheFieldsAndTheButton)
