@@ -28,6 +28,13 @@ start_display() {
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     trap stop_display EXIT
+    # The server names its display before it is sure to take a client: a window manager started
+    # at once once failed to connect. A client that gets an answer shows that it does.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTED >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "Xvfb on $DISPLAY takes no client"
 }
 
 # Ends what the test started, the display last. A display server that is still going down
