@@ -1,6 +1,6 @@
 #pragma once
 
-// What an X11 window manager is told of a window beyond what Qt tells it.
+// What the window system is told of a window beyond what Qt tells it, and which one it is.
 
 class QWindow;
 
