@@ -14,7 +14,7 @@ packages=(
     weston qt6-wayland kwin-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian dpkg-dev
-    clang-14 libclang-rt-14-dev valgrind strace
+    clang-14 libclang-rt-14-dev valgrind strace imagemagick
     "$@"
 )
 

@@ -3,6 +3,7 @@
 // The application object: owns the windows, knows the main one (the first created), runs the
 // event loop until a terminate request, and shows errors that escape a handler.
 
+#include "CaretRest.h"
 #include "Modality.h"
 
 #include <QApplication>
@@ -70,4 +71,6 @@ private:
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
     Modality modality_ {forms_};
+    // GTK's cursor blink timeout.
+    CaretRest caretRest_ {std::chrono::seconds(10)};
 };

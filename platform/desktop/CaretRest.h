@@ -1,0 +1,32 @@
+#pragma once
+
+// The caret's blinking, the only thing that wakes a waiting program up: after a while without
+// a key or a click it stops, with the caret lit, as GTK's does; the next key or click brings it
+// back. A desktop that turns blinking off has no blinking to stop.
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+class CaretRest : public QObject
+{
+public:
+    // Takes the blinking of every text field in the application, at the desktop's flash time.
+    explicit CaretRest(std::chrono::milliseconds after, QObject *parent = nullptr);
+    ~CaretRest() override;
+
+    bool resting() const { return resting_; }
+    // The flash time that blinking goes on with; 0 turns blinking off.
+    void setFlashTime(int milliseconds);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rest();
+    void wake();
+
+    QTimer timer_;
+    int flashTime_;
+    bool resting_ = false;
+};

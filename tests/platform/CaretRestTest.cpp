@@ -1,0 +1,109 @@
+#include "CaretRest.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <utility>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Counts the paintings of a widget: a blinking caret repaints its field every half flash.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int takeCount() { return std::exchange(count_, 0); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+class CaretRestTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktopFlashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(100);
+        edit_.show();
+        edit_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit_));
+        edit_.setFocus();
+        QTest::qWait(50);
+    }
+    void TearDown() override
+    {
+        QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime_);
+    }
+
+    int paintsDuring(std::chrono::milliseconds time)
+    {
+        paints_.takeCount();
+        QTest::qWait(static_cast<int>(time.count()));
+        return paints_.takeCount();
+    }
+
+    // The field is empty: a black mark in it is the caret.
+    bool caretShown()
+    {
+        const QImage image = edit_.grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 60)
+                    return true;
+        return false;
+    }
+
+    int desktopFlashTime_ = 0;
+    QLineEdit edit_;
+    PaintCount paints_ {&edit_};
+};
+
+TEST_F(CaretRestTest, TheCaretStopsLitAfterTheWaitAndBlinksAgainOnTheNextKey)
+{
+    CaretRest rest(500ms);
+    EXPECT_GT(paintsDuring(200ms), 0) << "blinks before the wait is over";
+
+    QTest::qWait(400);
+    ASSERT_TRUE(rest.resting());
+    EXPECT_EQ(paintsDuring(300ms), 0);
+    EXPECT_TRUE(caretShown());
+
+    QTest::keyClick(&edit_, Qt::Key_Right);
+    EXPECT_FALSE(rest.resting());
+    EXPECT_GT(paintsDuring(200ms), 0);
+
+    // Each key starts the wait again.
+    QTest::qWait(250);
+    QTest::keyClick(&edit_, Qt::Key_Left);
+    QTest::qWait(250);
+    EXPECT_FALSE(rest.resting());
+}
+
+TEST_F(CaretRestTest, WhereTheDesktopTurnsBlinkingOffTheCaretNeverBlinks)
+{
+    CaretRest rest(300ms);
+    rest.setFlashTime(0);
+    QTest::qWait(50);
+    EXPECT_EQ(paintsDuring(300ms), 0);
+    EXPECT_TRUE(caretShown());
+
+    QTest::keyClick(&edit_, Qt::Key_5);
+    QTest::qWait(50);
+    EXPECT_EQ(paintsDuring(300ms), 0) << "a key brings no blinking back";
+}
+
+} // namespace
