@@ -13,6 +13,7 @@ packages=(
     openbox kwin-x11 mutter
     weston qt6-wayland kwin-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas
     desktop-file-utils appstream lintian dpkg-dev
     clang-14 libclang-rt-14-dev valgrind strace imagemagick
     "$@"

@@ -19,6 +19,8 @@ public:
     bool resting() const { return resting_; }
     // The flash time that blinking goes on with; 0 turns blinking off.
     void setFlashTime(int milliseconds);
+    // How long without input before blinking stops.
+    void setWait(std::chrono::milliseconds wait) { timer_.setInterval(wait); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

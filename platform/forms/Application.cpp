@@ -5,6 +5,7 @@
 #include "FontConfigurationLoad.h"
 #include "Form.h"
 #include "FormAccessible.h"
+#include "GnomeLook.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -58,9 +59,12 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 // first font lookup: on a second core they are read while Qt starts.
 std::optional<FontConfigurationLoad> fontConfiguration;
 
-int &BeginStartup(int &argc)
+bool gnomeLook = false;
+
+int &BeginStartup(int &argc, char **argv)
 {
     fontConfiguration.emplace();
+    gnomeLook = TakeGnomeLook(argc, argv);
     qInstallMessageHandler(StartupMessageHandler);
     return argc;
 }
@@ -97,9 +101,12 @@ bool IsInput(QEvent::Type type)
 
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc), argv)
+Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc, argv), argv)
 {
     EndStartup();
+    if (gnomeLook)
+        if (const std::optional<GnomeInterface> settings = ReadGnomeInterface())
+            ApplyGnomeLook(*settings, caretRest_);
     setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();

@@ -1,0 +1,141 @@
+#include "GnomeLook.h"
+
+#include "CaretRest.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x))
+            == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// "Adwaita-dark", "Adwaita:dark": a dark theme, or a theme's dark variant.
+bool NamesDark(std::string_view theme)
+{
+    for (std::size_t at = 1; at + 4 < theme.size() + 1; ++at)
+        if ((theme[at - 1] == '-' || theme[at - 1] == ':')
+            && EqualIgnoringCase(theme.substr(at, 4), "dark"))
+            return true;
+    return false;
+}
+
+std::string_view Environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+} // namespace
+
+bool IsGnomeDesktop(std::string_view currentDesktop)
+{
+    // A list such as "ubuntu:GNOME"; Unity keeps its interface settings in GNOME's schema.
+    while (!currentDesktop.empty()) {
+        const std::size_t colon = currentDesktop.find(':');
+        const std::string_view name = currentDesktop.substr(0, colon);
+        if (EqualIgnoringCase(name, "GNOME") || EqualIgnoringCase(name, "Unity"))
+            return true;
+        if (colon == std::string_view::npos)
+            break;
+        currentDesktop.remove_prefix(colon + 1);
+    }
+    return false;
+}
+
+bool TakeGnomeLook(int argc, char **argv)
+{
+    if (!Environment("QT_QPA_PLATFORMTHEME").empty()
+        || !IsGnomeDesktop(Environment("XDG_CURRENT_DESKTOP")))
+        return false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platformtheme") == 0
+            || std::strcmp(argv[i], "--platformtheme") == 0)
+            return false;
+    QGuiApplication::setDesktopSettingsAware(false);
+    return true;
+}
+
+bool PrefersDark(std::string_view gtkThemeVariable, const GnomeInterface &settings)
+{
+    // GTK_THEME, meant for trying a theme out, overrides the settings.
+    if (!gtkThemeVariable.empty())
+        return NamesDark(gtkThemeVariable);
+    return settings.colorScheme == "prefer-dark" || NamesDark(settings.gtkTheme);
+}
+
+std::optional<QFont> InterfaceFont(std::string_view fontName)
+{
+    const std::size_t space = fontName.rfind(' ');
+    if (space == std::string_view::npos || space == 0)
+        return std::nullopt;
+    const std::string_view size = fontName.substr(space + 1);
+    double points = 0;
+    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), points);
+    if (error != std::errc() || end != size.data() + size.size() || points <= 0)
+        return std::nullopt;
+    QFont font(QString::fromUtf8(fontName.data(), static_cast<qsizetype>(space)));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QPalette DarkPalette()
+{
+    struct Colour
+    {
+        QPalette::ColorRole role;
+        QRgb normal;
+        QRgb disabled;
+    };
+    static constexpr Colour colours[] = {
+        {QPalette::WindowText, 0xfff0f0f0, 0xff828282},
+        {QPalette::Button, 0xff323232, 0xff323232},
+        {QPalette::Light, 0xff4b4b4b, 0xff4b4b4b},
+        {QPalette::Midlight, 0xff2a2a2a, 0xff2a2a2a},
+        {QPalette::Dark, 0xff212121, 0xffbebebe},
+        {QPalette::Mid, 0xff262626, 0xff262626},
+        {QPalette::Text, 0xfff0f0f0, 0xff828282},
+        {QPalette::BrightText, 0xff4b4b4b, 0xff4b4b4b},
+        {QPalette::ButtonText, 0xfff0f0f0, 0xff828282},
+        {QPalette::Base, 0xff242424, 0xff323232},
+        {QPalette::Window, 0xff323232, 0xff323232},
+        {QPalette::Shadow, 0xff191919, 0xff252525},
+        {QPalette::Highlight, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xfff0f0f0, 0xfff0f0f0},
+        {QPalette::Link, 0xff308cc6, 0xff308cc6},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xff2b2b2b, 0xff2b2b2b},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80f0f0f0, 0x80f0f0f0},
+    };
+    QPalette palette;
+    for (const Colour &colour : colours) {
+        palette.setColor(QPalette::Active, colour.role, QColor::fromRgba(colour.normal));
+        palette.setColor(QPalette::Inactive, colour.role, QColor::fromRgba(colour.normal));
+        palette.setColor(QPalette::Disabled, colour.role, QColor::fromRgba(colour.disabled));
+    }
+    return palette;
+}
+
+void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret)
+{
+    if (const std::optional<QFont> font = InterfaceFont(settings.fontName))
+        QApplication::setFont(*font);
+    if (PrefersDark(Environment("GTK_THEME"), settings))
+        QApplication::setPalette(DarkPalette());
+    caret.setFlashTime(settings.cursorBlink ? settings.cursorBlinkTime : 0);
+    caret.setWait(std::chrono::seconds(std::max(1, settings.cursorBlinkTimeout)));
+}

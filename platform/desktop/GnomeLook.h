@@ -1,0 +1,29 @@
+#pragma once
+
+// On GNOME the program takes the desktop's look from GNOME's own settings instead of through
+// Qt's GTK 3 theme. That theme starts GTK, which makes start-up about 1.6 times as long and the
+// private memory 1.6 times as large, and registers a second, empty application under the
+// program's name with the accessibility bus. A platform theme that the user chose stays.
+
+#include "GnomeInterface.h"
+
+#include <QFont>
+#include <QPalette>
+
+#include <optional>
+#include <string_view>
+
+class CaretRest;
+
+// Before the application object: whether the look is to come from GNOME's settings. If so, Qt
+// is told to start as in a plain session.
+bool TakeGnomeLook(int argc, char **argv);
+// Afterwards: GNOME's interface font for the application, the dark palette where the desktop
+// asks for it, and the caret's blinking.
+void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret);
+
+// The rules, each as Qt's GTK 3 theme has it.
+bool IsGnomeDesktop(std::string_view currentDesktop);
+bool PrefersDark(std::string_view gtkThemeVariable, const GnomeInterface &settings);
+std::optional<QFont> InterfaceFont(std::string_view fontName);
+QPalette DarkPalette();

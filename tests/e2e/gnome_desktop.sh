@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Under GNOME's desktop variables, with the desktop's settings served by the settings portal
+# from a private keyfile (dark style, no caret blinking), as a GNOME session runs it: the
+# program starts without GTK, lists one accessible application, shows the dark button and a
+# caret that stays lit from the start, and makes no poll while it waits.
+. "$(dirname "$0")/lib.sh"
+program=$1
+
+start_display
+export XDG_CONFIG_HOME=$(mktemp -d)
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'KEYS'
+[org/gnome/desktop/interface]
+font-name='DejaVu Serif 13'
+color-scheme='prefer-dark'
+cursor-blink=false
+KEYS
+export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
+unset QT_QPA_PLATFORMTHEME GTK_THEME
+dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP GSETTINGS_BACKEND XDG_CONFIG_HOME \
+    XDG_RUNTIME_DIR >/dev/null 2>&1
+# A session has its portal running before any program asks it.
+gdbus call --session --timeout 20 --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.portal.Settings.Read org.gnome.desktop.interface color-scheme \
+    >/dev/null 2>&1 || fail "the settings portal does not answer"
+start_accessibility
+start_program "$program"
+
+expect_equal "GTK libraries loaded" "$(grep -c 'libgtk-3' "/proc/$PROGRAM_PID/maps")" 0
+expect_equal "accessible applications named Orvanix" "$(/usr/bin/python3 -c '
+import pyatspi
+desktop = pyatspi.Registry.getDesktop(0)
+print(sum(1 for i in range(desktop.childCount)
+          if desktop.getChildAtIndex(i) is not None and desktop.getChildAtIndex(i).name == "Orvanix"))
+')" 1
+
+# The button's face, in its top left corner inside the frame: the dark style's grey.
+shot=$(mktemp --suffix=.png)
+import-im6.q16 -window "$WINDOW" "$shot"
+expect_equal "button face dark" \
+    "$(convert-im6.q16 "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:)" 1
+
+# The caret is a yellow line through the selected first position, the same in every shot.
+caret_shot() {
+    import-im6.q16 -window "$WINDOW" -crop 95x22+59+53 "$1"
+    convert-im6.q16 "$1" -fx 'r > 0.5 && g > 0.5 && b < 0.5' -format '%[fx:mean > 0]' info:
+}
+first=$(mktemp --suffix=.png)
+expect_equal "caret shown" "$(caret_shot "$first")" 1
+for _ in 1 2 3 4 5; do
+    sleep 0.25
+    next=$(mktemp --suffix=.png)
+    expect_equal "caret shown" "$(caret_shot "$next")" 1
+    cmp -s <(convert-im6.q16 "$first" rgb:-) <(convert-im6.q16 "$next" rgb:-) \
+        || fail "the caret blinks where the desktop turns blinking off"
+done
+
+polls=$(mktemp)
+timeout -s INT 3 strace -f -c -e trace=poll,ppoll -p "$PROGRAM_PID" -o "$polls" 2>/dev/null || true
+sleep 0.2
+expect_equal "polls in 3 s" "$(awk '$NF ~ /^p?poll$/ {n += $4} END {print n + 0}' "$polls")" 0
+
+type_text 7
+keys Return
+expect_equal "decimal hours" "$(copy_field_after_tab)" "      7.000"
+keys Escape
+expect_exit_zero
+echo "GNOME desktop: no GTK, one accessible application, dark, a caret that does not blink"
