@@ -6,6 +6,8 @@
 // and their ratio to the first program's, then the median of the ratios run by run.
 //
 //   MapTimer RUNS PROGRAM...
+//
+// A PROGRAM may start with variables for its environment: "XDG_CURRENT_DESKTOP=GNOME ./Orvanix".
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -72,7 +75,12 @@ pid_t Start(Display *display, const char *program, Sample &sample)
     };
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char *>(nullptr));
+        // The words before the program's path are NAME=value settings.
+        std::istringstream words(program);
+        std::string word;
+        while (words >> word && word.find('=') != std::string::npos)
+            putenv(strdup(word.c_str()));
+        execl(word.c_str(), word.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     Window mapped = None;

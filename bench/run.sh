@@ -3,6 +3,8 @@
 # system pays for the idle program (resident, proportional and private dirty, read with both
 # programs running side by side), of Orvanix against a bare Qt Widgets window of the same
 # components; medians of repeated runs on a private Xvfb display, and of the run-by-run ratios.
+# Then, in a session bus of its own, the same with GNOME's desktop variables against none, and
+# the system calls of the waiting program (bench/desktop_session.sh).
 #
 #   bench/run.sh [RUNS]
 set -euo pipefail
@@ -22,3 +24,6 @@ export DISPLAY=":$(head -n1 "$fd_file")"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 "$root/build/bench/MapTimer" "$runs" "$root/build/bench/BareWindow" "$root/build/app/Orvanix"
+
+echo
+dbus-run-session -- "$root/bench/desktop_session.sh" "$runs" 2> >(grep -v dbus-daemon >&2)

@@ -2,8 +2,8 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QMap>
 #include <QStringList>
 #include <QVariantMap>
@@ -30,16 +30,27 @@ template<class T> void Take(const QVariantMap &values, const char *key, T &value
 
 } // namespace
 
-std::optional<GnomeInterface> ReadGnomeInterface()
+GnomeInterfaceRequest::GnomeInterfaceRequest()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(Portal))
-        return std::nullopt;
+    if (!bus.isConnected())
+        return;
     QDBusMessage call
         = QDBusMessage::createMethodCall(Portal, QStringLiteral("/org/freedesktop/portal/desktop"),
             QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("ReadAll"));
+    call.setAutoStartService(false);
     call << QStringList {Interface};
-    const QDBusMessage reply = bus.call(call, QDBus::Block, AnswerWithin);
+    call_ = std::make_unique<QDBusPendingCall>(bus.asyncCall(call, AnswerWithin));
+}
+
+GnomeInterfaceRequest::~GnomeInterfaceRequest() = default;
+
+std::optional<GnomeInterface> GnomeInterfaceRequest::answer()
+{
+    if (!call_)
+        return std::nullopt;
+    call_->waitForFinished();
+    const QDBusMessage reply = call_->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
 

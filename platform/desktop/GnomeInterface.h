@@ -3,8 +3,11 @@
 // GNOME's interface settings (org.gnome.desktop.interface), as the desktop's settings portal
 // serves them: in a GNOME session it runs already, and reads them from the desktop's store.
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class QDBusPendingCall;
 
 struct GnomeInterface
 {
@@ -16,8 +19,21 @@ struct GnomeInterface
     int cursorBlinkTimeout = 10; // seconds without input after which blinking stops
 };
 
-// Empty where no settings portal runs on the session bus or it does not answer in time. A
-// portal that does not run is not started for this: its start takes longer than the program's.
-// Read through Qt's own connection to the bus, so the program loads no library and starts no
-// thread for it; GIO, with GNOME's settings backend, would cost about 440 KiB of private memory.
-std::optional<GnomeInterface> ReadGnomeInterface();
+// Asks the settings portal at once and takes its answer when it is needed, so that the answer
+// travels while the windows are built. A portal that does not run yet is not started for this:
+// its start takes longer than the program's. The question goes through Qt's own connection to
+// the bus, so it loads no library and starts no thread; GIO, with GNOME's settings backend,
+// would cost about 440 KiB of private memory.
+class GnomeInterfaceRequest
+{
+public:
+    GnomeInterfaceRequest();
+    ~GnomeInterfaceRequest();
+
+    // Waits for the answer if it has not come yet; empty where no portal runs on the session
+    // bus, or it does not answer in time.
+    std::optional<GnomeInterface> answer();
+
+private:
+    std::unique_ptr<QDBusPendingCall> call_;
+};

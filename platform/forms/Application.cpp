@@ -60,6 +60,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 std::optional<FontConfigurationLoad> fontConfiguration;
 
 bool gnomeLook = false;
+// Asked for as the application starts, taken before the main window is shown.
+std::optional<GnomeInterfaceRequest> gnomeSettings;
 
 int &BeginStartup(int &argc, char **argv)
 {
@@ -105,8 +107,7 @@ Application::Application(int &argc, char **argv) : QApplication(BeginStartup(arg
 {
     EndStartup();
     if (gnomeLook)
-        if (const std::optional<GnomeInterface> settings = ReadGnomeInterface())
-            ApplyGnomeLook(*settings, caretRest_);
+        gnomeSettings.emplace();
     setQuitOnLastWindowClosed(false);
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();
@@ -140,6 +141,11 @@ void Application::run()
 {
     if (mainForm_ == nullptr)
         return;
+    if (gnomeSettings) {
+        if (const std::optional<GnomeInterface> settings = gnomeSettings->answer())
+            ApplyGnomeLook(*settings, caretRest_);
+        gnomeSettings.reset();
+    }
     mainForm_->show();
     QEventLoop loop;
     runLoop(loop);
