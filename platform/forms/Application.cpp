@@ -67,6 +67,9 @@ int &BeginStartup(int &argc, char **argv)
 {
     fontConfiguration.emplace();
     gnomeLook = TakeGnomeLook(argc, argv);
+    // Where Qt's GTK theme still starts GTK (XFCE, MATE, Cinnamon), GTK's accessibility bridge
+    // would register a second, empty application under the program's name.
+    setenv("NO_AT_BRIDGE", "1", 0);
     qInstallMessageHandler(StartupMessageHandler);
     return argc;
 }

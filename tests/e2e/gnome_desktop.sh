@@ -2,7 +2,8 @@
 # Under GNOME's desktop variables, with the desktop's settings served by the settings portal
 # from a private keyfile (dark style, no caret blinking), as a GNOME session runs it: the
 # program starts without GTK, lists one accessible application, shows the dark button and a
-# caret that stays lit from the start, and makes no poll while it waits.
+# caret that stays lit from the start, and makes no poll while it waits. Under XFCE's, one
+# accessible application too.
 . "$(dirname "$0")/lib.sh"
 program=$1
 
@@ -28,12 +29,14 @@ start_accessibility
 start_program "$program"
 
 expect_equal "GTK libraries loaded" "$(grep -c 'libgtk-3' "/proc/$PROGRAM_PID/maps")" 0
-expect_equal "accessible applications named Orvanix" "$(/usr/bin/python3 -c '
+orvanix_applications() {
+    /usr/bin/python3 -c '
 import pyatspi
 desktop = pyatspi.Registry.getDesktop(0)
 print(sum(1 for i in range(desktop.childCount)
-          if desktop.getChildAtIndex(i) is not None and desktop.getChildAtIndex(i).name == "Orvanix"))
-')" 1
+          if desktop.getChildAtIndex(i) is not None and desktop.getChildAtIndex(i).name == "Orvanix"))'
+}
+expect_equal "accessible applications named Orvanix" "$(orvanix_applications)" 1
 
 # The button's face, in its top left corner inside the frame: the dark style's grey.
 shot=$(mktemp --suffix=.png)
@@ -64,6 +67,14 @@ expect_equal "polls in 3 s" "$(awk '$NF ~ /^p?poll$/ {n += $4} END {print n + 0}
 type_text 7
 keys Return
 expect_equal "decimal hours" "$(copy_field_after_tab)" "      7.000"
+keys Escape
+expect_exit_zero
+
+# On a GTK desktop whose settings GNOME's schema does not hold, Qt's GTK theme still starts GTK;
+# its accessibility bridge stays out.
+XDG_CURRENT_DESKTOP=XFCE start_program "$program"
+grep -q 'libgtk-3' "/proc/$PROGRAM_PID/maps" || fail "Qt's GTK theme did not start under XFCE"
+expect_equal "accessible applications named Orvanix under XFCE" "$(orvanix_applications)" 1
 keys Escape
 expect_exit_zero
 echo "GNOME desktop: no GTK, one accessible application, dark, a caret that does not blink"
