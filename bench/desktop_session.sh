@@ -34,6 +34,8 @@ for variables in "" "$gnome"; do
     sleep 0.2
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    printf '%-32s %s\n' "${variables:-no desktop variables}" \
-        "$(awk '$NF == "total" {print $(NF - 2) " calls"} END {if (!NR) print "0 calls"}' "$calls")"
+    printf '%-32s %s\n' "${variables:-no desktop variables}" "$(awk '
+        $NF ~ /^p?poll$/ {polls += $4}
+        $NF == "total" {calls = $4}
+        END {print calls + 0 " calls, " polls + 0 " polls"}' "$calls")"
 done

@@ -51,7 +51,9 @@ std::optional<GnomeInterface> GnomeInterfaceRequest::answer()
         return std::nullopt;
     call_->waitForFinished();
     const QDBusMessage reply = call_->reply();
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    // Another program's answer: taken apart only in the form the portal documents.
+    if (reply.type() != QDBusMessage::ReplyMessage
+        || reply.signature() != QLatin1String("a{sa{sv}}"))
         return std::nullopt;
 
     QMap<QString, QVariantMap> namespaces;
