@@ -13,7 +13,8 @@ packages=(
     openbox kwin-x11 mutter
     weston qt6-wayland kwin-wayland
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas
+    xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin
+    qt6-gtk-platformtheme
     desktop-file-utils appstream lintian dpkg-dev
     clang-14 libclang-rt-14-dev valgrind strace imagemagick
     "$@"
