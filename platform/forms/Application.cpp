@@ -123,6 +123,8 @@ Application::Application(int &argc, char **argv) : QApplication(BeginStartup(arg
 
 Application::~Application()
 {
+    // An unanswered question to the bus must not outlive the application object.
+    gnomeSettings.reset();
     destroyForms();
 }
 
