@@ -22,15 +22,13 @@ bool IsUserInput(QEvent::Type type)
 
 } // namespace
 
-CaretRest::CaretRest(std::chrono::milliseconds after, QObject *parent)
-    : QObject(parent), flashTime_(QGuiApplication::styleHints()->cursorFlashTime())
+CaretRest::CaretRest(std::chrono::milliseconds after, QObject *parent) : QObject(parent)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(after);
     connect(&timer_, &QTimer::timeout, this, &CaretRest::rest);
     qApp->installEventFilter(this);
-    if (flashTime_ > 0)
-        timer_.start();
+    setFlashTime(QGuiApplication::styleHints()->cursorFlashTime());
 }
 
 CaretRest::~CaretRest()
@@ -42,8 +40,7 @@ CaretRest::~CaretRest()
 void CaretRest::setFlashTime(int milliseconds)
 {
     flashTime_ = milliseconds;
-    if (resting_)
-        return;
+    resting_ = false;
     QGuiApplication::styleHints()->setCursorFlashTime(flashTime_);
     if (flashTime_ > 0)
         timer_.start();

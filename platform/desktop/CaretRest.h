@@ -17,7 +17,7 @@ public:
     ~CaretRest() override;
 
     bool resting() const { return resting_; }
-    // The flash time that blinking goes on with; 0 turns blinking off.
+    // The flash time that blinking goes on with, from now; 0 turns blinking off.
     void setFlashTime(int milliseconds);
     // How long without input before blinking stops.
     void setWait(std::chrono::milliseconds wait) { timer_.setInterval(wait); }
@@ -29,6 +29,6 @@ private:
     void wake();
 
     QTimer timer_;
-    int flashTime_;
+    int flashTime_ = 0;
     bool resting_ = false;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
 // On GNOME the program takes the desktop's look from GNOME's own settings instead of through
-// Qt's GTK 3 theme. That theme starts GTK, which makes start-up about 1.6 times as long and the
-// private memory 1.6 times as large, and registers a second, empty application under the
-// program's name with the accessibility bus. A platform theme that the user chose stays.
+// Qt's GTK 3 theme. That theme starts GTK, which makes start-up about 1.7 times as long, the
+// proportional memory 1.8 times and the private memory twice as large, and registers a second,
+// empty application under the program's name with the accessibility bus. A platform theme that
+// the user chose stays.
 
 #include "GnomeInterface.h"
 
@@ -22,7 +23,8 @@ bool TakeGnomeLook(int argc, char **argv);
 // asks for it, and the caret's blinking.
 void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret);
 
-// The rules, each as Qt's GTK 3 theme has it.
+// The rules: the desktops whose settings GNOME's schema holds, dark as Qt's GTK 3 theme has it
+// plus GNOME's dark style switch, and GNOME's font names.
 bool IsGnomeDesktop(std::string_view currentDesktop);
 bool PrefersDark(std::string_view gtkThemeVariable, const GnomeInterface &settings);
 std::optional<QFont> InterfaceFont(std::string_view fontName);

@@ -3,6 +3,8 @@
     accessible.py fields     the three entry fields: name, then text between bars, a line each
     accessible.py windows    the program's windows on screen: role, name, whether modal and
                              whether active, a line each
+    accessible.py applications  every accessible application named Orvanix, whatever its
+                             toolkit: name, then toolkit, a line each
     accessible.py events S   for S seconds, the events a screen reader follows the focus by,
                              as they arrive: type, then the source's role and name, a line each
 """
@@ -26,6 +28,14 @@ def application():
     for app in applications():
         return app
     sys.exit("no accessible application named Orvanix")
+
+
+def named_applications():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == "Orvanix":
+            print(f"{app.name}|{app.get_toolkit_name()}")
 
 
 def descendants(node):
@@ -76,5 +86,7 @@ def events(seconds):
 if __name__ == "__main__":
     if sys.argv[1] == "events":
         events(float(sys.argv[2]))
+    elif sys.argv[1] == "applications":
+        named_applications()
     else:
         {"fields": fields, "windows": windows}[sys.argv[1]](application())

@@ -141,6 +141,25 @@ expect_equal() {
     [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"
 }
 
+# Counts the program's poll calls over the seconds given.
+polls_during() {
+    local out
+    out=$(mktemp)
+    timeout -s INT "$1" strace -f -c -e trace=poll,ppoll -p "$PROGRAM_PID" -o "$out" 2>/dev/null \
+        || true
+    sleep 0.2
+    awk '$NF ~ /^p?poll$/ {n += $4} END {print n + 0}' "$out"
+}
+
+# Prints 1 if the main window's hours field shows the caret at its first position, else 0;
+# keeps the field's picture in the file given, if any. The position is shown selected, navy, and
+# the caret is a line through it in the inverse colour, yellow.
+caret_lit() {
+    local shot=${1:-$(mktemp --suffix=.png)}
+    import-im6.q16 -window "$WINDOW" -crop 95x22+59+53 "$shot"
+    convert-im6.q16 "$shot" -fx 'r > 0.5 && g > 0.5 && b < 0.5' -format '%[fx:mean > 0]' info:
+}
+
 # What a screen reader sees (tests/e2e/accessible.py), through the accessibility bus of the
 # session bus that the test runs under. Starts that bus before the program, which looks for it
 # only as it starts.
