@@ -1,5 +1,6 @@
 #include "CaretRest.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -77,20 +78,31 @@ TEST_F(CaretRestTest, TheCaretStopsLitAfterTheWaitAndBlinksAgainOnTheNextKey)
     CaretRest rest(500ms);
     EXPECT_GT(paintsDuring(200ms), 0) << "blinks before the wait is over";
 
-    QTest::qWait(400);
-    ASSERT_TRUE(rest.resting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rest.resting(); }, 10'000));
+    QTest::qWait(100); // the caret is drawn lit once more as it rests
     EXPECT_EQ(paintsDuring(300ms), 0);
     EXPECT_TRUE(caretShown());
 
     QTest::keyClick(&edit_, Qt::Key_Right);
     EXPECT_FALSE(rest.resting());
     EXPECT_GT(paintsDuring(200ms), 0);
+}
 
-    // Each key starts the wait again.
-    QTest::qWait(250);
+// A busy machine only makes the rest later, so the test measures how long after the last key
+// it came instead of asking for it within a window of time.
+TEST_F(CaretRestTest, EachKeyStartsTheWaitAgain)
+{
+    CaretRest rest(1000ms);
+    QTest::keyClick(&edit_, Qt::Key_Right);
+    QTest::qWait(500);
+    ASSERT_FALSE(rest.resting()) << "rested before the wait was over";
+
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
     QTest::keyClick(&edit_, Qt::Key_Left);
-    QTest::qWait(250);
-    EXPECT_FALSE(rest.resting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rest.resting(); }, 10'000));
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(sinceLastKey.elapsed(), 900);
 }
 
 TEST_F(CaretRestTest, WhereTheDesktopTurnsBlinkingOffTheCaretNeverBlinks)
