@@ -89,7 +89,7 @@ for _ in $(seq 10); do
     pids+=($!)
 done
 for pid in "${pids[@]}"; do
-    window=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Orvanix' | head -n1) \
+    window=$(timeout "$(patient 30)" xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Orvanix' | head -n1) \
         || fail "copy $pid did not show its window"
     windows+=("$window")
 done

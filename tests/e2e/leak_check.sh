@@ -15,10 +15,8 @@ keys Return
 type_text 45
 keys Return Return
 keys Escape
-for _ in $(seq 200); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-done
+# Valgrind's leak check takes its time after the program's end.
+wait_until 60 program_ended || fail "the program did not end under valgrind"
 code=0
 wait "$PROGRAM_PID" || code=$?
 PROGRAM_PID=

@@ -13,6 +13,29 @@ fail() {
     exit 1
 }
 
+# Every wait here is a poll with a deadline in seconds, multiplied by ORVANIX_TEST_PATIENCE
+# (default 1): a slow or busy machine raises it instead of the tests failing on it.
+PATIENCE=${ORVANIX_TEST_PATIENCE:-1}
+[[ $PATIENCE =~ ^[0-9]+([.][0-9]+)?$ ]] || fail "ORVANIX_TEST_PATIENCE is not a number: $PATIENCE"
+
+# The seconds given, multiplied by the patience.
+patient() {
+    awk -v seconds="$1" -v patience="$PATIENCE" 'BEGIN { print seconds * patience }'
+}
+
+# Runs the command given every tenth of a second until it succeeds; returns 1 if it has not
+# within SECONDS, multiplied by the patience.
+wait_until() {
+    local seconds=$1 deadline
+    shift
+    deadline=$(awk -v now="${EPOCHREALTIME/[.,]/}" -v seconds="$(patient "$seconds")" \
+        'BEGIN { printf "%.0f", now + seconds * 1e6 }')
+    until "$@"; do
+        [ "${EPOCHREALTIME/[.,]/}" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Starts Xvfb on a free display number, its screen 1280x1024 or the size given, and exports
 # DISPLAY.
 start_display() {
@@ -20,21 +43,13 @@ start_display() {
     fd_file=$(mktemp)
     Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$fd_file" ] && break
-        sleep 0.05
-    done
-    [ -s "$fd_file" ] || fail "Xvfb did not start"
+    wait_until 20 test -s "$fd_file" || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     trap stop_display EXIT
     # The server names its display before it is sure to take a client: a window manager started
     # at once once failed to connect. A client that gets an answer shows that it does.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTED >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "Xvfb on $DISPLAY takes no client"
+    wait_until 20 xprop -root _NET_SUPPORTED >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no client"
 }
 
 # Ends what the test started, the display last. A display server that is still going down
@@ -64,15 +79,18 @@ start_window_manager() {
     esac
     WM_PID=$!
     # A loaded machine may take many seconds to bring one up.
-    for _ in $(seq 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$WM_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
-        || fail "$1 did not start: $(tail -n 20 "$log")"
+    wait_until 30 window_manager_up_or_ended
+    window_manager_up || fail "$1 did not start: $(tail -n 20 "$log")"
     # It announces itself before it has taken over the screen.
     sleep 0.5
+}
+
+window_manager_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+window_manager_up_or_ended() {
+    window_manager_up || ! kill -0 "$WM_PID" 2>/dev/null
 }
 
 # The window's frame on the screen, as LEFT TOP RIGHT BOTTOM (right and bottom exclusive).
@@ -90,21 +108,30 @@ frame_of() {
 start_program() {
     "$@" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvanix') \
+    WINDOW=$(timeout "$(patient 30)" xdotool search --sync --onlyvisible --name '^Orvanix') \
         || fail "the main window did not appear"
     WINDOW=$(echo "$WINDOW" | head -n1)
     xdotool windowfocus --sync "$WINDOW"
 }
 
-# Waits up to ten seconds for the author window to be shown and sets AUTHOR to it; fails with
+# Waits up to twenty seconds for the author window to be shown and sets AUTHOR to it; fails with
 # the message given, or a plain one.
 wait_for_author() {
-    AUTHOR=$(timeout 10 xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
+    AUTHOR=$(timeout "$(patient 20)" xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
         || fail "${1:-the author window did not appear}"
 }
 
 author_shown() {
     xdotool search --onlyvisible --name '^Autor ' >/dev/null
+}
+
+# Waits up to twenty seconds for the author window to go; fails with the message given.
+expect_author_gone() {
+    wait_until 20 author_gone || fail "$1"
+}
+
+author_gone() {
+    ! author_shown
 }
 
 keys() {
@@ -127,14 +154,14 @@ copy_field_after_tab() {
 # Waits for the program to end and fails unless it ended with code 0.
 expect_exit_zero() {
     local code=0
-    for _ in $(seq 100); do
-        kill -0 "$PROGRAM_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end"
+    wait_until 20 program_ended || fail "the program did not end"
     wait "$PROGRAM_PID" || code=$?
     PROGRAM_PID=
     [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+program_ended() {
+    ! kill -0 "$PROGRAM_PID" 2>/dev/null
 }
 
 expect_equal() {
@@ -176,13 +203,9 @@ accessible() {
 # Records in FILE what a screen reader follows the focus by (accessible.py events), from now
 # until the run ends or stop_accessible_events; returns once the recording listens.
 start_accessible_events() {
-    accessible events 60 >"$1" 2>/dev/null &
+    accessible events "$(patient 120)" >"$1" 2>/dev/null &
     EVENTS_PID=$!
-    for _ in $(seq 50); do
-        grep -q '^listening$' "$1" 2>/dev/null && break
-        sleep 0.1
-    done
-    grep -q '^listening$' "$1" || fail "the accessibility events are not recorded"
+    wait_until 20 grep -q '^listening$' "$1" || fail "the accessibility events are not recorded"
     # The program hears of a new listener through the registry, not at once.
     sleep 0.5
 }
@@ -193,15 +216,14 @@ stop_accessible_events() {
     wait "$EVENTS_PID" 2>/dev/null || true
 }
 
-# Waits up to five seconds for `accessible WHAT` to print EXPECTED.
+# Waits up to twenty seconds for `accessible WHAT` to print EXPECTED.
 expect_accessible() {
-    local what=$1 expected=$2 seen=
-    for _ in $(seq 50); do
-        seen=$(accessible "$what" 2>/dev/null || true)
-        [ "$seen" = "$expected" ] && return 0
-        sleep 0.1
-    done
-    fail "accessible $what: expected '$expected', got '$seen'"
+    wait_until 20 accessible_is "$1" "$2" || fail "accessible $1: expected '$2', got '$SEEN'"
+}
+
+accessible_is() {
+    SEEN=$(accessible "$1" 2>/dev/null || true)
+    [ "$SEEN" = "$2" ]
 }
 
 # Starts a Wayland compositor (weston, mutter or kwin) as a window on the display, in a private
@@ -254,12 +276,12 @@ start_compositor() {
     *) fail "no compositor named $1" ;;
     esac
     COMPOSITOR_PID=$!
-    for _ in $(seq 600); do
-        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] && break
-        kill -0 "$COMPOSITOR_PID" 2>/dev/null || break
-        sleep 0.05
-    done
+    wait_until 30 compositor_up_or_ended
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || fail "$1 did not start"
+}
+
+compositor_up_or_ended() {
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || ! kill -0 "$COMPOSITOR_PID" 2>/dev/null
 }
 
 # KWin's close request to the main window, through a script loaded over the session bus.

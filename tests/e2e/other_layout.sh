@@ -14,8 +14,7 @@ sleep 0.3
 keys alt+38 38
 wait_for_author "the A key in the open menu did not open the author window"
 keys 45
-sleep 0.3
-author_shown && fail "the K key did not close the author window"
+expect_author_gone "the K key did not close the author window"
 
 # The close button has the focus; the H key takes it to the hours field, where a digit lands.
 keys Tab Tab Tab 43

@@ -23,8 +23,7 @@ wait_for_author
 sleep 0.3
 expect_on_screen "the author window" "$AUTHOR"
 keys Return
-sleep 0.3
-author_shown && fail "Return did not close the author window"
+expect_author_gone "Return did not close the author window"
 keys Escape
 expect_exit_zero
 echo "small screen: 1 passed, 0 failed"

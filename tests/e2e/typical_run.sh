@@ -47,8 +47,7 @@ IFS=', ' read -r _ functions decorations _ <<<"$hints"
 [ $((decorations & 0x64)) -eq $((0x64)) ] || [ $((decorations & 1)) -eq 1 ] \
     || fail "the author window has no minimise and maximise buttons: $hints"
 keys k
-sleep 0.3
-author_shown && fail "K did not close the author window"
+expect_author_gone "K did not close the author window"
 
 stop_accessible_events
 

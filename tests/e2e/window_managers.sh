@@ -33,8 +33,7 @@ open_author
 kill -STOP "$PROGRAM_PID"
 xdotool key --delay 40 k 5
 kill -CONT "$PROGRAM_PID"
-sleep 0.5
-author_shown && fail "K did not close the author window"
+expect_author_gone "K did not close the author window"
 expect_equal "hours after K and 5 typed ahead" "$(hours_after_tab_back)" "5    "
 
 case $manager in
@@ -43,23 +42,21 @@ kwin)
     open_author
     expect_equal "the window with the keyboard" "$(xdotool getwindowfocus)" "$AUTHOR"
     keys k
-    sleep 0.3
+    expect_author_gone "K did not close the author window"
     type_text 7
     expect_equal "hours after K and 7" "$(hours_after_tab_back)" "7    "
 
     keys alt+h
     open_author
     xdotool windowminimize --sync "$AUTHOR"
-    sleep 0.3
-    author_shown && fail "the author window was not minimised"
+    expect_author_gone "the author window was not minimised"
     xdotool windowactivate "$WINDOW" 2>/dev/null || true
     wait_for_author "activating the main window did not bring the author window back"
     sleep 0.3
     expect_equal "the window with the keyboard after it came back" \
         "$(xdotool getwindowfocus)" "$AUTHOR"
     keys k
-    sleep 0.3
-    author_shown && fail "K did not close the author window that came back"
+    expect_author_gone "K did not close the author window that came back"
     ;;
 mutter)
     places=()
@@ -67,7 +64,7 @@ mutter)
         open_author
         places+=("$(xwininfo -id "$AUTHOR" | awk '/Absolute upper-left Y/ {print $NF}')")
         keys k
-        sleep 0.3
+        expect_author_gone "K did not close the author window"
     done
     expect_equal "the author window's place at three displays" "${places[*]}" \
         "${places[0]} ${places[0]} ${places[0]}"
