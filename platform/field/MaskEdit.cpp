@@ -1,6 +1,7 @@
 #include "MaskEdit.h"
 
 #include "Beep.h"
+#include "FrameAnswer.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -190,6 +191,7 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(tr("Prilepiť"), this, &MaskEdit::paste);
     menu.addSeparator();
     menu.addAction(tr("Vybrať všetko"), this, &MaskEdit::selectAllText);
+    AwaitFrameAnswerOnClose(&menu);
     menu.exec(event->globalPos());
     event->accept();
 }

@@ -154,6 +154,9 @@ void Application::run()
     mainForm_->show();
     QEventLoop loop;
     runLoop(loop);
+    // Hidden while the compositor's answers are still taken in, not destroyed on the way out.
+    for (const std::unique_ptr<Form> &form : forms_)
+        form->hide();
 }
 
 void Application::runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags)

@@ -3,6 +3,7 @@
 #include "AccessKeyShortcuts.h"
 #include "AccessKeys.h"
 #include "Application.h"
+#include "FrameAnswer.h"
 #include "IconHandOver.h"
 #include "LayoutFonts.h"
 #include "Placement.h"
@@ -37,6 +38,8 @@ void Form::setVisible(bool visible)
 {
     if (visible)
         build();
+    else if (isVisible())
+        AwaitFrameAnswer(this);
     QMainWindow::setVisible(visible);
 }
 
@@ -151,6 +154,7 @@ void Form::finishSetup()
     for (QMenu *menu : findChildren<QMenu *>()) {
         AssignAccessKeys(menu->actions());
         GrabMenuAccessKeys(menu);
+        AwaitFrameAnswerOnClose(menu);
     }
     if (auto *bar = qobject_cast<QMenuBar *>(menuWidget()))
         AssignAccessKeys(bar->actions());
