@@ -12,7 +12,9 @@ compositor=$2
 start_display
 start_compositor "$compositor"
 start_accessibility
-WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" &
+# The program's error output, shown and kept: Qt tells of a corrupted heap before it shows.
+errors=$(mktemp)
+WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" 2> >(tee "$errors" >&2) &
 PROGRAM_PID=$!
 expect_accessible windows "frame|Orvanix © autor|modeless|active"
 # The compositor's window is the only one on the X display; keys typed go through it, and the
@@ -23,8 +25,16 @@ main_only="frame|Orvanix © autor|modeless|active"
 author_on_top="frame|Orvanix © autor|modeless|inactive
 dialog|Autor © autor|modal|active"
 
+# Qt says so when a window was freed while its Wayland event thread still used it, before the
+# corrupted heap brings the program down, if it does.
+expect_heap_intact() {
+    ! grep -qE 'destroying locked mutex|mutex (un)?lock failure' "$errors" \
+        || fail "a window was freed under a thread still using it, $1"
+}
+
 alive() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended $1"
+    expect_heap_intact "$1"
 }
 
 if [ "${3:-}" = soak ]; then
@@ -36,6 +46,7 @@ if [ "${3:-}" = soak ]; then
     expect_accessible windows "$main_only"
     keys Escape
     expect_exit_zero
+    expect_heap_intact "at the end"
     echo "wayland soak under $compositor: $4 openings, 1 passed, 0 failed"
     exit 0
 fi
@@ -93,6 +104,7 @@ Hodiny v destinnom vyjadrení|      7.750|"
 alive "before Escape"
 keys Escape
 expect_exit_zero
+expect_heap_intact "at the end"
 
 # The compositor's close request to the main window ends the program during the display too,
 # with both windows gone.
