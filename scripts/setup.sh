@@ -13,7 +13,7 @@ if [ "${1:-}" = --tests ]; then
         pkg-config libgtest-dev libxdamage-dev
         fonts-urw-base35 fonts-croscore
         xvfb xauth xdotool xclip libx11-dev x11-xkb-utils x11-utils
-        openbox kwin-x11 mutter
+        openbox kwin-x11 mutter gnome-shell
         weston qt6-wayland kwin-wayland
         dbus-daemon dbus-bin at-spi2-core python3-pyatspi
         xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin

@@ -55,7 +55,7 @@ start_display() {
 # Ends what the test started, the display last. A display server that is still going down
 # could take the socket of the next test's server, which may have been given the same number.
 stop_display() {
-    kill ${PROGRAM_PID:-} ${WM_PID:-} ${COMPOSITOR_PID:-} 2>/dev/null || true
+    kill ${PROGRAM_PID:-} ${WM_PID:-} ${COMPOSITOR_PID:-} ${SYSTEM_BUS_PID:-} 2>/dev/null || true
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     [ -n "${PRIVATE_RUNTIME_DIR:-}" ] && rm -rf "$PRIVATE_RUNTIME_DIR"
@@ -226,7 +226,7 @@ accessible_is() {
     [ "$SEEN" = "$2" ]
 }
 
-# Starts a Wayland compositor (weston, mutter or kwin) as a window on the display, in a private
+# Starts a Wayland compositor (weston, mutter, gnome-shell or kwin) as a window on the display, in a private
 # runtime folder, and sets WAYLAND_SOCKET. Also sets where the main window is: MAIN_WINDOW_SPOT,
 # a point of it that the author window leaves free, and CLOSE_MAIN_WINDOW, a command that sends
 # it the compositor's close request (both empty where the compositor places windows at random).
@@ -256,6 +256,18 @@ start_compositor() {
         MAIN_WINDOW_SPOT="90 240"
         CLOSE_MAIN_WINDOW="xdotool mousemove 381 66 click 1"
         ;;
+    gnome-shell)
+        # GNOME's shell asks the system bus for logins and accounts: a private bus stands in.
+        dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/system-bus" --nofork \
+            >/dev/null 2>&1 &
+        SYSTEM_BUS_PID=$!
+        export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/system-bus
+        wait_until 20 test -S "$XDG_RUNTIME_DIR/system-bus" || fail "the stand-in system bus did not start"
+        gnome-shell --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
+            >"$COMPOSITOR_LOG" 2>&1 &
+        # Placed as under mutter, below the shell's top bar.
+        MAIN_WINDOW_SPOT="90 260"
+        ;;
     kwin)
         export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
         # The installed binary carries a file capability, which a sandbox may refuse to exec; a
@@ -278,6 +290,11 @@ start_compositor() {
     COMPOSITOR_PID=$!
     wait_until 30 compositor_up_or_ended
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || fail "$1 did not start"
+    if [ "$1" = gnome-shell ]; then
+        # The shell starts in its overview, which a window shown then stays behind.
+        wait_until 30 grep -q "GNOME Shell started" "$COMPOSITOR_LOG" || fail "gnome-shell did not start"
+        xdotool key Escape
+    fi
 }
 
 compositor_up_or_ended() {
