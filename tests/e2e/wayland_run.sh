@@ -13,7 +13,7 @@ start_display
 start_compositor "$compositor"
 start_accessibility
 # The program's error output, shown and kept: Qt tells of a corrupted heap before it shows.
-errors=$(mktemp)
+errors=$XDG_RUNTIME_DIR/program-errors.log
 WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" 2> >(tee "$errors" >&2) &
 PROGRAM_PID=$!
 expect_accessible windows "frame|Orvanix © autor|modeless|active"
