@@ -2,7 +2,9 @@
 
 #include "Beep.h"
 #include "FrameAnswer.h"
+#include "MaskEditAccessible.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -40,6 +42,8 @@ MaskEdit::MaskEdit(QWidget *parent)
     // Assistive technology edits the line edit's text directly; such an edit goes through the
     // field's own rules, so that the field keeps its shape and shows what it reads back.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
+    QAccessible::installFactory(&MaskEditAccessible::create);
+    toldCaret_ = model_.caret();
     showModel();
 }
 
@@ -138,6 +142,10 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
         || reason == Qt::ShortcutFocusReason)
         model_.selectAll();
+    // Qt tells of the focus after this, and a screen reader then reads the field anew: a caret
+    // event before that would have it take the focus for nothing new.
+    toldCaret_ = model_.caret();
+    toldSelection_ = selectionToTell();
     showModel();
 }
 
@@ -154,20 +162,36 @@ void MaskEdit::mousePressEvent(QMouseEvent *event)
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
-    model_.placeCaret(
-        static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), extend);
-    showModel();
+    placeCaret(static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), extend);
     event->accept();
 }
 
 void MaskEdit::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() & Qt::LeftButton) {
-        model_.placeCaret(
-            static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), true);
-        showModel();
-    }
+    if (event->buttons() & Qt::LeftButton)
+        placeCaret(static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), true);
     event->accept();
+}
+
+void MaskEdit::placeCaret(std::size_t position, bool extend)
+{
+    model_.placeCaret(position, extend);
+    showModel();
+}
+
+QRect MaskEdit::characterRect(std::size_t position) const
+{
+    // The line edit tells only where its caret is drawn: the character's left edge is as far
+    // from there as the text between them is wide. Its caret rectangle reaches five pixels to
+    // the left of the caret.
+    const QString shown = text();
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int caretX = caret.left() + 5;
+    const int x = caretX + metrics.horizontalAdvance(shown.left(static_cast<qsizetype>(position)))
+        - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return QRect(x, caret.top(),
+        metrics.horizontalAdvance(shown.mid(static_cast<qsizetype>(position), 1)), caret.height());
 }
 
 void MaskEdit::mouseReleaseEvent(QMouseEvent *event)
@@ -257,4 +281,30 @@ void MaskEdit::showModel()
         setSelection(start + length, -length);
     else
         setCursorPosition(static_cast<int>(model_.caret()));
+    tellCaretAndSelection();
+}
+
+std::pair<std::size_t, std::size_t> MaskEdit::selectionToTell() const
+{
+    if (model_.selectionLength() == 0)
+        return {};
+    return {model_.selectionStart(), model_.selectionLength()};
+}
+
+void MaskEdit::tellCaretAndSelection()
+{
+    const std::size_t caret = model_.caret();
+    const std::pair<std::size_t, std::size_t> selection = selectionToTell();
+    if (caret != toldCaret_) {
+        toldCaret_ = caret;
+        QAccessibleTextCursorEvent event(this, static_cast<int>(caret));
+        QAccessible::updateAccessibility(&event);
+    }
+    if (selection != toldSelection_) {
+        toldSelection_ = selection;
+        QAccessibleTextSelectionEvent event(this, static_cast<int>(selection.first),
+            static_cast<int>(selection.first + selection.second));
+        event.setCursorPosition(static_cast<int>(caret));
+        QAccessible::updateAccessibility(&event);
+    }
 }

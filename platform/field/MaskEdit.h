@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +27,10 @@ public:
     void setFieldText(std::string_view text);
 
     const MaskEditModel &model() const { return model_; }
+    // Moves the caret, or the selection's moving end when extending, as a click or a drag does.
+    void placeCaret(std::size_t position, bool extend);
+    // Where the character at the position is drawn, in the field's coordinates.
+    QRect characterRect(std::size_t position) const;
 
 signals:
     void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);
@@ -53,8 +59,13 @@ private:
     void refuse();
     void takeOutsideEdit(const QString &text);
     void showModel();
+    void tellCaretAndSelection();
+    std::pair<std::size_t, std::size_t> selectionToTell() const; // start, length; none: 0, 0
 
     QString mask_;
     MaskEditModel model_;
     bool showing_ = false;
+    // What assistive technology was last told; the line edit itself tells it only of the mark.
+    std::size_t toldCaret_ = 0;
+    std::pair<std::size_t, std::size_t> toldSelection_; // start, length
 };

@@ -3,6 +3,9 @@
     accessible.py fields     the three entry fields: name, then text between bars, a line each
     accessible.py windows    the program's windows on screen: role, name, whether modal and
                              whether active, a line each
+    accessible.py focused    the field with the focus: name, its text as a screen reader reads
+                             it between bars, caret, then its selections as start-end,
+                             separated by commas
     accessible.py applications  every accessible application named Orvanix, whatever its
                              toolkit: name, then toolkit, a line each
     accessible.py events S   for S seconds, the events a screen reader follows the focus by,
@@ -65,6 +68,25 @@ def windows(app):
         print(f"{window.getRoleName()}|{window.name}|{modal}|{active}")
 
 
+def read_text(text):
+    """The text as Orca reads it: the runs of its attributes from the start, merged."""
+    offset = end = 0
+    while offset < text.characterCount:
+        _, _, end = text.getAttributeRun(offset, False)
+        offset = max(end, offset + 1)
+    return text.getText(0, end)
+
+
+def focused(app):
+    for node in descendants(app):
+        state = node.getState()
+        if node.getRole() == pyatspi.ROLE_TEXT and state.contains(pyatspi.STATE_FOCUSED):
+            text = node.queryText()
+            selections = ",".join("%d-%d" % text.getSelection(index)
+                                  for index in range(text.getNSelections()))
+            print(f"{node.name}|{read_text(text)}|{text.caretOffset}|{selections}")
+
+
 def events(seconds):
     from gi.repository import GLib
 
@@ -89,4 +111,4 @@ if __name__ == "__main__":
     elif sys.argv[1] == "applications":
         named_applications()
     else:
-        {"fields": fields, "windows": windows}[sys.argv[1]](application())
+        {"fields": fields, "windows": windows, "focused": focused}[sys.argv[1]](application())

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The typical run with real key events: 7, Return, 45, Return, Return; then the author window
 # through its menu and its K key; then Escape, with exit code 0. On the way, what a screen
-# reader is told (the fields by their labels, every focus move, the author window as a modal
-# dialog) and what the window manager is told (the author window belongs to the main window,
+# reader is told (the fields by their labels, every focus move and the field's text, caret and
+# selection as read then, the author window as a modal dialog) and what the window manager is told (the author window belongs to the main window,
 # and keeps its frame).
 . "$(dirname "$0")/lib.sh"
 program=$1
@@ -13,15 +13,25 @@ start_program "$program"
 events=$(mktemp)
 start_accessible_events "$events"
 
+# At each focus move, what a screen reader reads of the field: its whole text, the caret where
+# the next digit goes, and no selection (the character marked at the caret is not one).
+expect_accessible focused "Hodiny|     |0|"
 type_text 7
 keys Return
+expect_accessible focused "Minúty|     |0|"
 type_text 45
-keys Return Return
+keys Return
+expect_accessible focused "Hodiny v destinnom vyjadrení|      7.750|0|"
+keys Return
+expect_accessible focused "Hodiny|    7|0|"
 # The focus is back in the hours field, caret at its first position: a digit overwrites there.
 type_text 9
+expect_accessible focused "Hodiny|9   7|1|"
 
 keys shift+Tab
 expect_equal "hours" "$(copy_field_after_tab)" "9   7"
+# Entered by Tab, a field is selected whole, and is read so.
+expect_accessible focused "Hodiny|9   7|5|0-5"
 expect_equal "minutes" "$(copy_field_after_tab)" "   45"
 expect_equal "decimal hours" "$(copy_field_after_tab)" "      7.750"
 

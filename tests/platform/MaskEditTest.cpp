@@ -285,4 +285,67 @@ TEST(MaskEdit, TellsAssistiveTechnologyItsTextAndName)
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("    7"));
 }
 
+TEST(MaskEdit, TellsAssistiveTechnologyItsCaretAndOnlyRealSelections)
+{
+    FieldWindow window;
+    window.hours->setFieldText("7");
+    QAccessibleTextInterface *text
+        = QAccessible::queryAccessibleInterface(window.hours)->textInterface();
+    ASSERT_NE(text, nullptr);
+    // In order, as typed: the character at the caret is marked on screen, not selected.
+    const struct
+    {
+        const char *step;
+        std::function<void()> apply;
+        int caret;
+        int selectionStart; // -1: none
+        int selectionEnd;
+    } steps[] = {
+        {"a text written", [] {}, 0, -1, -1},
+        {"a digit typed", [&] { QTest::keyClick(window.hours, Qt::Key_1); }, 1, -1, -1},
+        // The marked character and the next one.
+        {"shift+Right", [&] { QTest::keyClick(window.hours, Qt::Key_Right, Qt::ShiftModifier); }, 3,
+            1, 3},
+        {"End", [&] { QTest::keyClick(window.hours, Qt::Key_End); }, 5, -1, -1},
+        {"select all", [&] { QTest::keyClick(window.hours, Qt::Key_A, Qt::ControlModifier); }, 5, 0,
+            5},
+        {"Home", [&] { QTest::keyClick(window.hours, Qt::Key_Home); }, 0, -1, -1},
+    };
+    for (const auto &s : steps) {
+        s.apply();
+        EXPECT_EQ(text->cursorPosition(), s.caret) << s.step;
+        EXPECT_EQ(text->selectionCount(), s.selectionStart < 0 ? 0 : 1) << s.step;
+        int start = -1;
+        int end = -1;
+        if (text->selectionCount() == 1) {
+            text->selection(0, &start, &end);
+            EXPECT_EQ(start, s.selectionStart) << s.step;
+            EXPECT_EQ(end, s.selectionEnd) << s.step;
+        }
+        // A screen reader reads the text run by run: one run holds all of it.
+        text->attributes(s.caret, &start, &end);
+        EXPECT_EQ(start, 0) << s.step;
+        EXPECT_EQ(end, 5) << s.step;
+    }
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("1   7"));
+}
+
+TEST(MaskEdit, AssistiveTechnologyMovesTheCaretAndSelectionByTheFieldsRules)
+{
+    FieldWindow window;
+    window.decimal->setFieldText("7.750");
+    window.decimal->setFocus();
+    QAccessibleTextInterface *text
+        = QAccessible::queryAccessibleInterface(window.decimal)->textInterface();
+    text->setSelection(0, 6, 9);
+    EXPECT_EQ(window.decimal->model().selectedText(), "7.7");
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    // The point is no place for the caret: it goes on to the next digit, as a click there does.
+    text->setCursorPosition(7);
+    EXPECT_EQ(text->cursorPosition(), 8);
+    text->setCursorPosition(99);
+    EXPECT_EQ(text->cursorPosition(), 11);
+}
+
 } // namespace

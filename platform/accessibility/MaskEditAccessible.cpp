@@ -1,0 +1,161 @@
+#include "MaskEditAccessible.h"
+
+#include "MaskEdit.h"
+
+#include <algorithm>
+
+MaskEditAccessible::MaskEditAccessible(MaskEdit *field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
+{ }
+
+MaskEdit *MaskEditAccessible::field() const
+{
+    return static_cast<MaskEdit *>(widget());
+}
+
+QAccessibleInterface *MaskEditAccessible::create(const QString &, QObject *object)
+{
+    if (auto *field = qobject_cast<MaskEdit *>(object))
+        return new MaskEditAccessible(field);
+    return nullptr;
+}
+
+void *MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString MaskEditAccessible::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Value)
+        return field()->text();
+    return QAccessibleWidget::text(type);
+}
+
+void MaskEditAccessible::setText(QAccessible::Text type, const QString &text)
+{
+    if (type == QAccessible::Value)
+        field()->setText(text);
+    else
+        QAccessibleWidget::setText(type, text);
+}
+
+QAccessible::State MaskEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    state.readOnly = field()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+std::size_t MaskEditAccessible::position(int offset) const
+{
+    return static_cast<std::size_t>(std::clamp(offset, 0, characterCount()));
+}
+
+QString MaskEditAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return {};
+    return field()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int MaskEditAccessible::characterCount() const
+{
+    return static_cast<int>(field()->model().size());
+}
+
+QRect MaskEditAccessible::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= characterCount())
+        return {};
+    const QRect rect = field()->characterRect(static_cast<std::size_t>(offset));
+    return QRect(field()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+int MaskEditAccessible::offsetAtPoint(const QPoint &point) const
+{
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+}
+
+void MaskEditAccessible::scrollToSubstring(int, int)
+{
+    // The field is as wide as its text: nothing of it is ever scrolled away.
+}
+
+QString MaskEditAccessible::attributes(int, int *startOffset, int *endOffset) const
+{
+    // One run without attributes over the whole text. A screen reader reads a line run by run:
+    // given an empty run at each offset, as a line edit gives, it reads all but the last
+    // character.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+int MaskEditAccessible::cursorPosition() const
+{
+    return static_cast<int>(field()->model().caret());
+}
+
+void MaskEditAccessible::setCursorPosition(int position)
+{
+    field()->placeCaret(this->position(position), false);
+}
+
+int MaskEditAccessible::selectionCount() const
+{
+    return field()->model().selectionLength() > 0 ? 1 : 0;
+}
+
+void MaskEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || selectionCount() == 0)
+        return;
+    const MaskEditModel &model = field()->model();
+    *startOffset = static_cast<int>(model.selectionStart());
+    *endOffset = static_cast<int>(model.selectionStart() + model.selectionLength());
+}
+
+void MaskEditAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void MaskEditAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        field()->placeCaret(field()->model().caret(), false);
+}
+
+void MaskEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    field()->placeCaret(position(startOffset), false);
+    field()->placeCaret(position(endOffset), true);
+}
+
+void MaskEditAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, {});
+}
+
+void MaskEditAccessible::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    // The field takes the whole edited text through its rules, as it takes any outside edit.
+    QString edited = field()->text();
+    edited.replace(startOffset, endOffset - startOffset, text);
+    field()->setText(edited);
+}
