@@ -155,6 +155,8 @@ void Form::finishSetup()
         AssignAccessKeys(menu->actions());
         GrabMenuAccessKeys(menu);
         AwaitFrameAnswerOnClose(menu);
+        // The popup is a window of its own: named as the menu, it tells which menu is open.
+        menu->setAccessibleName(menu->menuAction()->iconText());
     }
     if (auto *bar = qobject_cast<QMenuBar *>(menuWidget()))
         AssignAccessKeys(bar->actions());

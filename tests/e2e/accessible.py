@@ -6,6 +6,7 @@
     accessible.py focused    the field with the focus: name, its text as a screen reader reads
                              it between bars, caret, then its selections as start-end,
                              separated by commas
+    accessible.py menus      the menus open: role, then name, a line each
     accessible.py applications  every accessible application named Orvanix, whatever its
                              toolkit: name, then toolkit, a line each
     accessible.py events S   for S seconds, the events a screen reader follows the focus by,
@@ -87,6 +88,13 @@ def focused(app):
             print(f"{node.name}|{read_text(text)}|{text.caretOffset}|{selections}")
 
 
+def menus(app):
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_POPUP_MENU \
+                and node.getState().contains(pyatspi.STATE_SHOWING):
+            print(f"{node.getRoleName()}|{node.name}")
+
+
 def events(seconds):
     from gi.repository import GLib
 
@@ -111,4 +119,5 @@ if __name__ == "__main__":
     elif sys.argv[1] == "applications":
         named_applications()
     else:
-        {"fields": fields, "windows": windows, "focused": focused}[sys.argv[1]](application())
+        verbs = {"fields": fields, "windows": windows, "focused": focused, "menus": menus}
+        verbs[sys.argv[1]](application())

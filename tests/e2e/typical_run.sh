@@ -43,7 +43,9 @@ Hodiny v destinnom vyjadrení|      7.750|"
 expect_equal "icon sizes" "$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' \
     | paste -sd ' ')" "Icon (32 x 32) Icon (64 x 64) Icon (128 x 128)"
 
-keys alt+a a
+keys alt+a
+expect_accessible menus "popup menu|Autor"
+keys a
 wait_for_author
 expect_accessible windows "frame|Orvanix © autor|modeless|inactive
 dialog|Autor © autor|modal|active"
