@@ -7,6 +7,8 @@
                              it between bars, caret, then its selections as start-end,
                              separated by commas
     accessible.py menus      the menus open: role, then name, a line each
+    accessible.py reading    what a screen reader reads of the active dialog as it opens: the
+                             texts of its labels that label nothing, in order, a line each
     accessible.py applications  every accessible application named Orvanix, whatever its
                              toolkit: name, then toolkit, a line each
     accessible.py events S   for S seconds, the events a screen reader follows the focus by,
@@ -95,6 +97,25 @@ def menus(app):
             print(f"{node.getRoleName()}|{node.name}")
 
 
+def reading(app):
+    """Orca reads a dialog's labels that have no relation, are showing and have three words or
+    more: fewer, and it takes a label for a control's. It reads them top to bottom."""
+    labels = []
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is None or window.getRole() != pyatspi.ROLE_DIALOG \
+                or not window.getState().contains(pyatspi.STATE_ACTIVE):
+            continue
+        for node in descendants(window):
+            if node.getRole() == pyatspi.ROLE_LABEL and not node.getRelationSet() \
+                    and node.getState().contains(pyatspi.STATE_SHOWING) \
+                    and len(node.name.split()) >= 3:
+                extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                labels.append((extents.y, extents.x, node.name))
+    for _, _, name in sorted(labels):
+        print(name)
+
+
 def events(seconds):
     from gi.repository import GLib
 
@@ -119,5 +140,6 @@ if __name__ == "__main__":
     elif sys.argv[1] == "applications":
         named_applications()
     else:
-        verbs = {"fields": fields, "windows": windows, "focused": focused, "menus": menus}
+        verbs = {"fields": fields, "windows": windows, "focused": focused, "menus": menus,
+                 "reading": reading}
         verbs[sys.argv[1]](application())

@@ -47,6 +47,14 @@ keys alt+a
 expect_accessible menus "popup menu|Autor"
 keys a
 wait_for_author
+# Opened, the author window is read whole, its addresses included.
+expect_accessible reading "Pomôcka je voľne šíriteľná.
+E-mail autora: autor@example.org
+Webová stránka autora: https://example.org
+Ak chcete za používanie programu zaplatiť
+môžete tak urobiť na číslo účtu:
+0000000000/0000  minimálna platba je 1 EUR
+Platba nie je obmedzená zhora."
 expect_accessible windows "frame|Orvanix © autor|modeless|inactive
 dialog|Autor © autor|modal|active"
 expect_equal "author window's owner" "$(xprop -id "$AUTHOR" WM_TRANSIENT_FOR)" \
