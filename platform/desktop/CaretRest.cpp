@@ -42,7 +42,27 @@ void CaretRest::setFlashTime(int milliseconds)
     flashTime_ = milliseconds;
     resting_ = false;
     QGuiApplication::styleHints()->setCursorFlashTime(flashTime_);
-    if (flashTime_ > 0)
+    startWait();
+}
+
+void CaretRest::setWait(std::optional<std::chrono::milliseconds> wait)
+{
+    waits_ = wait.has_value();
+    if (wait)
+        timer_.setInterval(*wait);
+    startWait();
+}
+
+std::optional<std::chrono::milliseconds> CaretRest::wait() const
+{
+    if (!waits_)
+        return std::nullopt;
+    return timer_.intervalAsDuration();
+}
+
+void CaretRest::startWait()
+{
+    if (flashTime_ > 0 && waits_)
         timer_.start();
     else
         timer_.stop();
@@ -52,7 +72,7 @@ bool CaretRest::eventFilter(QObject *, QEvent *event)
 {
     if (IsUserInput(event->type()) && flashTime_ > 0) {
         wake();
-        timer_.start();
+        startWait();
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 
 class CaretRest : public QObject
 {
@@ -19,16 +20,20 @@ public:
     bool resting() const { return resting_; }
     // The flash time that blinking goes on with, from now; 0 turns blinking off.
     void setFlashTime(int milliseconds);
-    // How long without input before blinking stops.
-    void setWait(std::chrono::milliseconds wait) { timer_.setInterval(wait); }
+    // How long without input before blinking stops; none: it goes on until the flash time
+    // changes.
+    void setWait(std::optional<std::chrono::milliseconds> wait);
+    std::optional<std::chrono::milliseconds> wait() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rest();
     void wake();
+    void startWait();
 
     QTimer timer_;
     int flashTime_ = 0;
     bool resting_ = false;
+    bool waits_ = true;
 };

@@ -9,8 +9,10 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -31,6 +33,17 @@ bool NamesDark(std::string_view theme)
             return true;
     return false;
 }
+
+// GNOME's schema takes any font size and any timeout; Qt and fontconfig do not. Under a point
+// the field's context menu took 20 s to open, at a million points text was empty boxes; a
+// timeout in milliseconds past an int, a timer refused or firing at once.
+constexpr double MinimumPoints = 1;
+constexpr double MaximumPoints = 500;
+// The range of GNOME's schema.
+constexpr int MinimumBlinkTime = 100;
+constexpr int MaximumBlinkTime = 2500;
+// From this timeout on GTK never stops the blinking: the milliseconds no longer fit.
+constexpr int NeverStopBlinking = std::numeric_limits<int>::max() / 1000;
 
 std::string_view Environment(const char *name)
 {
@@ -84,7 +97,8 @@ std::optional<QFont> InterfaceFont(std::string_view fontName)
     const std::string_view size = fontName.substr(space + 1);
     double points = 0;
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), points);
-    if (error != std::errc() || end != size.data() + size.size() || points <= 0)
+    if (error != std::errc() || end != size.data() + size.size() || !std::isfinite(points)
+        || points < MinimumPoints || points > MaximumPoints)
         return std::nullopt;
     QFont font(QString::fromUtf8(fontName.data(), static_cast<qsizetype>(space)));
     font.setPointSizeF(points);
@@ -130,12 +144,28 @@ QPalette DarkPalette()
     return palette;
 }
 
+int FlashTime(const GnomeInterface &settings)
+{
+    if (!settings.cursorBlink)
+        return 0;
+    return std::clamp(settings.cursorBlinkTime, MinimumBlinkTime, MaximumBlinkTime);
+}
+
+std::optional<std::chrono::milliseconds> BlinkingWait(const GnomeInterface &settings)
+{
+    if (settings.cursorBlinkTimeout >= NeverStopBlinking)
+        return std::nullopt;
+    return std::chrono::seconds(std::max(1, settings.cursorBlinkTimeout));
+}
+
 void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret)
 {
+    // The palette the application starts with: the light one, which a change back returns to.
+    static const QPalette light = QApplication::palette();
     if (const std::optional<QFont> font = InterfaceFont(settings.fontName))
         QApplication::setFont(*font);
-    if (PrefersDark(Environment("GTK_THEME"), settings))
-        QApplication::setPalette(DarkPalette());
-    caret.setFlashTime(settings.cursorBlink ? settings.cursorBlinkTime : 0);
-    caret.setWait(std::chrono::seconds(std::max(1, settings.cursorBlinkTimeout)));
+    QApplication::setPalette(
+        PrefersDark(Environment("GTK_THEME"), settings) ? DarkPalette() : light);
+    caret.setFlashTime(FlashTime(settings));
+    caret.setWait(BlinkingWait(settings));
 }

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -27,5 +28,10 @@ void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret);
 // plus GNOME's dark style switch, and GNOME's font names.
 bool IsGnomeDesktop(std::string_view currentDesktop);
 bool PrefersDark(std::string_view gtkThemeVariable, const GnomeInterface &settings);
+// Empty for a size that GNOME's own toolkit would not use.
 std::optional<QFont> InterfaceFont(std::string_view fontName);
+// The caret's flash time in milliseconds (0: no blinking), and how long it blinks without input
+// (empty: until the next change), within what Qt's timers take.
+int FlashTime(const GnomeInterface &settings);
+std::optional<std::chrono::milliseconds> BlinkingWait(const GnomeInterface &settings);
 QPalette DarkPalette();

@@ -105,6 +105,23 @@ TEST_F(CaretRestTest, EachKeyStartsTheWaitAgain)
     EXPECT_GE(sinceLastKey.elapsed(), 900);
 }
 
+// A desktop timeout too long for a timer: the caret blinks on, before a key and after it.
+TEST_F(CaretRestTest, WithoutAWaitTheCaretBlinksOn)
+{
+    CaretRest rest(200ms);
+    rest.setWait(std::nullopt);
+    QTest::qWait(400);
+    EXPECT_FALSE(rest.resting());
+    QTest::keyClick(&edit_, Qt::Key_Right);
+    QTest::qWait(400);
+    EXPECT_FALSE(rest.resting());
+    EXPECT_GT(paintsDuring(200ms), 0);
+
+    // A wait given again counts from then.
+    rest.setWait(200ms);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rest.resting(); }, 10'000));
+}
+
 TEST_F(CaretRestTest, WhereTheDesktopTurnsBlinkingOffTheCaretNeverBlinks)
 {
     CaretRest rest(300ms);

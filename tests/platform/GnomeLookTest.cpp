@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -85,6 +86,46 @@ TEST(GnomeLook, TheInterfaceFontIsAFamilyAndASizeInPoints)
     }
 }
 
+// Values that GNOME's schema, or another desktop's portal, lets through, each seen harmful.
+TEST(GnomeLook, ValuesThatQtCannotTakeAreNotUsed)
+{
+    for (const char *fontName : {"DejaVu Sans 0.3", "DejaVu Sans 0.001", "Sans nan", "Sans inf",
+             "Sans -inf", "DejaVu Sans 1000000", "Sans 0.99", "Sans 500.5"})
+        EXPECT_FALSE(InterfaceFont(fontName)) << fontName;
+    for (const char *fontName : {"Sans 1", "Sans 500"})
+        EXPECT_TRUE(InterfaceFont(fontName)) << fontName;
+
+    const struct
+    {
+        bool blink;
+        int blinkTime;
+        int timeout;
+        int flashTime;
+        std::optional<std::chrono::milliseconds> wait;
+    } cases[] = {
+        {true, 1200, 10, 1200, std::chrono::seconds(10)},
+        {true, 2, 10, 100, std::chrono::seconds(10)},
+        {true, -100, 10, 100, std::chrono::seconds(10)},
+        {true, 100000, 10, 2500, std::chrono::seconds(10)},
+        {false, 2, 10, 0, std::chrono::seconds(10)},
+        // As GTK: from here on the milliseconds do not fit, and blinking never stops.
+        {true, 1200, 2147483647, 1200, std::nullopt},
+        {true, 1200, 4294968, 1200, std::nullopt},
+        {true, 1200, 2147483, 1200, std::nullopt},
+        {true, 1200, 2147482, 1200, std::chrono::seconds(2147482)},
+        {true, 1200, 0, 1200, std::chrono::seconds(1)},
+        {true, 1200, -5, 1200, std::chrono::seconds(1)},
+    };
+    for (const auto &c : cases) {
+        GnomeInterface settings;
+        settings.cursorBlink = c.blink;
+        settings.cursorBlinkTime = c.blinkTime;
+        settings.cursorBlinkTimeout = c.timeout;
+        EXPECT_EQ(FlashTime(settings), c.flashTime) << c.blinkTime;
+        EXPECT_EQ(BlinkingWait(settings), c.wait) << c.timeout;
+    }
+}
+
 // The font is the application's, which the error box uses; nothing else on screen shows it.
 TEST(GnomeLook, AppliedToTheApplicationAndTheCaret)
 {
@@ -103,6 +144,24 @@ TEST(GnomeLook, AppliedToTheApplicationAndTheCaret)
         EXPECT_EQ(
             QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
         EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 900);
+        EXPECT_EQ(caret.wait(), std::chrono::seconds(10));
+
+        // Changed while the program runs: back to light, the font left alone for a bad size.
+        settings.colorScheme = "default";
+        settings.fontName = "DejaVu Serif 0.3";
+        settings.cursorBlinkTimeout = 2147483647;
+        ApplyGnomeLook(settings, caret);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Button),
+            desktopPalette.color(QPalette::Button));
+        EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 13);
+        EXPECT_EQ(caret.wait(), std::nullopt);
+
+        // GTK_THEME, set to try a theme out, goes before the settings.
+        setenv("GTK_THEME", "Adwaita:dark", 1);
+        ApplyGnomeLook(settings, caret);
+        unsetenv("GTK_THEME");
+        EXPECT_EQ(
+            QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
 
         settings.cursorBlink = false;
         ApplyGnomeLook(settings, caret);
