@@ -10,22 +10,25 @@
 
 namespace {
 
-const QString Portal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString Interface = QStringLiteral("org.gnome.desktop.interface");
 constexpr int AnswerWithin = 250; // milliseconds
 
-void Take(const QVariantMap &values, const char *key, std::string &value)
+template<class T> bool Take(const QVariant &value, T &setting)
 {
-    const auto found = values.find(QLatin1String(key));
-    if (found != values.end() && found->metaType() == QMetaType::fromType<QString>())
-        value = found->toString().toStdString();
+    if (value.metaType() != QMetaType::fromType<T>() || value.value<T>() == setting)
+        return false;
+    setting = value.value<T>();
+    return true;
 }
 
-template<class T> void Take(const QVariantMap &values, const char *key, T &value)
+bool Take(const QVariant &value, std::string &setting)
 {
-    const auto found = values.find(QLatin1String(key));
-    if (found != values.end() && found->metaType() == QMetaType::fromType<T>())
-        value = found->value<T>();
+    if (value.metaType() != QMetaType::fromType<QString>())
+        return false;
+    std::string text = value.toString().toStdString();
+    if (text == setting)
+        return false;
+    setting = std::move(text);
+    return true;
 }
 
 } // namespace
@@ -35,11 +38,8 @@ GnomeInterfaceRequest::GnomeInterfaceRequest()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(Portal, QStringLiteral("/org/freedesktop/portal/desktop"),
-            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("ReadAll"));
+    QDBusMessage call = GnomeInterfaceReadAll();
     call.setAutoStartService(false);
-    call << QStringList {Interface};
     call_ = std::make_unique<QDBusPendingCall>(bus.asyncCall(call, AnswerWithin));
 }
 
@@ -50,7 +50,20 @@ std::optional<GnomeInterface> GnomeInterfaceRequest::answer()
     if (!call_)
         return std::nullopt;
     call_->waitForFinished();
-    const QDBusMessage reply = call_->reply();
+    return GnomeInterfaceFromReadAll(call_->reply());
+}
+
+QDBusMessage GnomeInterfaceReadAll()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(SettingsPortal),
+        QLatin1String(SettingsPortalPath), QLatin1String(SettingsPortalInterface),
+        QStringLiteral("ReadAll"));
+    call << QStringList {QLatin1String(GnomeInterfaceNamespace)};
+    return call;
+}
+
+std::optional<GnomeInterface> GnomeInterfaceFromReadAll(const QDBusMessage &reply)
+{
     // Another program's answer: taken apart only in the form the portal documents.
     if (reply.type() != QDBusMessage::ReplyMessage
         || reply.signature() != QLatin1String("a{sa{sv}}"))
@@ -58,16 +71,29 @@ std::optional<GnomeInterface> GnomeInterfaceRequest::answer()
 
     QMap<QString, QVariantMap> namespaces;
     reply.arguments().front().value<QDBusArgument>() >> namespaces;
-    const QVariantMap values = namespaces.value(Interface);
+    const QVariantMap values = namespaces.value(QLatin1String(GnomeInterfaceNamespace));
     if (values.isEmpty())
         return std::nullopt;
     // A key that this version of GNOME lacks keeps its default.
     GnomeInterface settings;
-    Take(values, "font-name", settings.fontName);
-    Take(values, "gtk-theme", settings.gtkTheme);
-    Take(values, "color-scheme", settings.colorScheme);
-    Take(values, "cursor-blink", settings.cursorBlink);
-    Take(values, "cursor-blink-time", settings.cursorBlinkTime);
-    Take(values, "cursor-blink-timeout", settings.cursorBlinkTimeout);
+    for (auto value = values.begin(); value != values.end(); ++value)
+        TakeGnomeSetting(settings, value.key(), value.value());
     return settings;
+}
+
+bool TakeGnomeSetting(GnomeInterface &settings, const QString &key, const QVariant &value)
+{
+    if (key == QLatin1String("font-name"))
+        return Take(value, settings.fontName);
+    if (key == QLatin1String("gtk-theme"))
+        return Take(value, settings.gtkTheme);
+    if (key == QLatin1String("color-scheme"))
+        return Take(value, settings.colorScheme);
+    if (key == QLatin1String("cursor-blink"))
+        return Take(value, settings.cursorBlink);
+    if (key == QLatin1String("cursor-blink-time"))
+        return Take(value, settings.cursorBlinkTime);
+    if (key == QLatin1String("cursor-blink-timeout"))
+        return Take(value, settings.cursorBlinkTimeout);
+    return false;
 }

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
+class QDBusMessage;
 class QDBusPendingCall;
+class QString;
+class QVariant;
 
 struct GnomeInterface
 {
@@ -18,6 +21,21 @@ struct GnomeInterface
     int cursorBlinkTime = 1200; // milliseconds a full blink takes
     int cursorBlinkTimeout = 10; // seconds without input after which blinking stops
 };
+
+// Where the settings portal answers, and the settings' namespace.
+constexpr char SettingsPortal[] = "org.freedesktop.portal.Desktop";
+constexpr char SettingsPortalPath[] = "/org/freedesktop/portal/desktop";
+constexpr char SettingsPortalInterface[] = "org.freedesktop.portal.Settings";
+constexpr char GnomeInterfaceNamespace[] = "org.gnome.desktop.interface";
+
+// The question for every setting of the namespace.
+QDBusMessage GnomeInterfaceReadAll();
+// The portal's answer to it, taken apart only in the form the portal documents; empty for
+// any other.
+std::optional<GnomeInterface> GnomeInterfaceFromReadAll(const QDBusMessage &reply);
+// One setting as the portal tells of its change; a key not used, or a value of another type,
+// changes nothing. Returns whether the setting changed.
+bool TakeGnomeSetting(GnomeInterface &settings, const QString &key, const QVariant &value);
 
 // Asks the settings portal at once and takes its answer when it is needed, so that the answer
 // travels while the windows are built. A portal that does not run yet is not started for this:

@@ -5,6 +5,7 @@
 #include "FontConfigurationLoad.h"
 #include "Form.h"
 #include "FormAccessible.h"
+#include "GnomeInterfaceWatch.h"
 #include "GnomeLook.h"
 
 #include <QAccessible>
@@ -146,12 +147,20 @@ void Application::run()
 {
     if (mainForm_ == nullptr)
         return;
+    std::optional<GnomeInterface> settings;
     if (gnomeSettings) {
-        if (const std::optional<GnomeInterface> settings = gnomeSettings->answer())
+        settings = gnomeSettings->answer();
+        if (settings)
             ApplyGnomeLook(*settings, caretRest_);
-        gnomeSettings.reset();
     }
     mainForm_->show();
+    if (gnomeSettings) {
+        // Followed from now on, once the window is on its way; a portal that did not answer
+        // is asked again when it starts.
+        gnomeWatch_ = std::make_unique<GnomeInterfaceWatch>(settings.value_or(GnomeInterface {}),
+            [this](const GnomeInterface &changed) { ApplyGnomeLook(changed, caretRest_); });
+        gnomeSettings.reset();
+    }
     QEventLoop loop;
     runLoop(loop);
     // Hidden while the compositor's answers are still taken in, not destroyed on the way out.

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Form;
+class GnomeInterfaceWatch;
 
 class Application : public QApplication
 {
@@ -73,4 +74,5 @@ private:
     Modality modality_ {forms_};
     // GTK's cursor blink timeout.
     CaretRest caretRest_ {std::chrono::seconds(10)};
+    std::unique_ptr<GnomeInterfaceWatch> gnomeWatch_;
 };

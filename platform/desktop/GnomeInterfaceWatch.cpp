@@ -1,0 +1,48 @@
+#include "GnomeInterfaceWatch.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+
+GnomeInterfaceWatch::GnomeInterfaceWatch(
+    const GnomeInterface &current, Apply apply, QObject *parent)
+    : QObject(parent), settings_(current), apply_(std::move(apply)),
+      portal_(new QDBusServiceWatcher(QLatin1String(SettingsPortal), QDBusConnection::sessionBus(),
+          QDBusServiceWatcher::WatchForRegistration, this))
+{
+    // Named by the portal's service, the signal is taken only from the portal itself.
+    QDBusConnection::sessionBus().connect(QLatin1String(SettingsPortal),
+        QLatin1String(SettingsPortalPath), QLatin1String(SettingsPortalInterface),
+        QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
+    connect(portal_, &QDBusServiceWatcher::serviceRegistered, this,
+        &GnomeInterfaceWatch::portalStarted);
+}
+
+void GnomeInterfaceWatch::settingChanged(const QDBusMessage &signal)
+{
+    if (signal.signature() != QLatin1String("ssv"))
+        return;
+    const QList<QVariant> arguments = signal.arguments();
+    if (arguments.at(0).toString() == QLatin1String(GnomeInterfaceNamespace)
+        && TakeGnomeSetting(
+            settings_, arguments.at(1).toString(), arguments.at(2).value<QDBusVariant>().variant()))
+        apply_(settings_);
+}
+
+void GnomeInterfaceWatch::portalStarted()
+{
+    auto *answer = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(GnomeInterfaceReadAll()), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, &GnomeInterfaceWatch::answered);
+}
+
+void GnomeInterfaceWatch::answered(QDBusPendingCallWatcher *call)
+{
+    call->deleteLater();
+    if (const std::optional<GnomeInterface> settings = GnomeInterfaceFromReadAll(call->reply())) {
+        settings_ = *settings;
+        apply_(settings_);
+    }
+}

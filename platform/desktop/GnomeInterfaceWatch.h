@@ -1,0 +1,38 @@
+#pragma once
+
+// GNOME's interface settings while the program runs, as GTK programs follow them: every change
+// the settings portal tells of, and the portal's answer once it starts if it did not run when
+// the program did.
+
+#include "GnomeInterface.h"
+
+#include <QDBusMessage>
+#include <QObject>
+
+#include <functional>
+
+class QDBusPendingCallWatcher;
+class QDBusServiceWatcher;
+
+class GnomeInterfaceWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Apply = std::function<void(const GnomeInterface &)>;
+
+    // Starts from the settings given, and hands all of them to apply whenever one changes.
+    GnomeInterfaceWatch(const GnomeInterface &current, Apply apply, QObject *parent = nullptr);
+
+private slots:
+    // The portal's signal, taken apart only in the form the portal documents.
+    void settingChanged(const QDBusMessage &signal);
+
+private:
+    void portalStarted();
+    void answered(QDBusPendingCallWatcher *call);
+
+    GnomeInterface settings_;
+    Apply apply_;
+    QDBusServiceWatcher *portal_;
+};

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# GNOME's settings followed while the program runs, as GTK programs follow them, with the
+# desktop's settings served by the settings portal from a private keyfile: started before the
+# portal, the program takes the dark style once the portal starts; then GNOME's dark style
+# switch and a new interface font reach it without a restart.
+. "$(dirname "$0")/lib.sh"
+program=$1
+
+start_display
+export XDG_CONFIG_HOME=$(mktemp -d)
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'KEYS'
+[org/gnome/desktop/interface]
+font-name='DejaVu Sans 9'
+color-scheme='prefer-dark'
+KEYS
+export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
+unset QT_QPA_PLATFORMTHEME GTK_THEME
+dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP GSETTINGS_BACKEND XDG_CONFIG_HOME \
+    XDG_RUNTIME_DIR >/dev/null 2>&1
+start_accessibility
+start_program "$program"
+
+# 1 if the button's face, in its top left corner inside the frame, is the dark style's grey.
+button_dark() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    import-im6.q16 -window "$WINDOW" "$shot"
+    convert-im6.q16 "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:
+}
+
+button_is() {
+    [ "$(button_dark)" = "$1" ]
+}
+
+# The size of the hours field's context menu, which is drawn in the interface font: the
+# program's window with the program's name alone for a title.
+context_menu_size() {
+    xdotool mousemove --window "$WINDOW" 100 62 click 3
+    wait_until 5 popup_shown || fail "the field's context menu did not open"
+    popup_size
+    keys Escape
+}
+
+popup_size() {
+    xwininfo -root -children | sed -n 's/.*"Orvanix": ("Orvanix" "Orvanix")  *\([0-9]*x[0-9]*\)+.*/\1/p'
+}
+
+popup_shown() {
+    [ -n "$(popup_size)" ]
+}
+
+expect_equal "button face dark before the portal runs" "$(button_dark)" 0
+# Started by the first program that asks for it, as in a session where it is not running yet.
+gdbus call --session --timeout 20 --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.portal.Settings.Read org.gnome.desktop.interface color-scheme \
+    >/dev/null 2>&1 || fail "the settings portal does not answer"
+wait_until 2 button_is 1 || fail "the dark style did not arrive when the portal started"
+
+small=$(context_menu_size)
+gsettings set org.gnome.desktop.interface color-scheme default
+wait_until 2 button_is 0 || fail "the switch back to the light style did not arrive"
+gsettings set org.gnome.desktop.interface font-name 'DejaVu Serif 20'
+# The new font is in use once the menu it draws is larger.
+larger() {
+    local size
+    size=$(context_menu_size)
+    [ "${size%x*}" -gt "${small%x*}" ] && [ "${size#*x}" -gt "${small#*x}" ]
+}
+wait_until 2 larger || fail "the new interface font did not arrive: menu $small, then $(context_menu_size)"
+
+# Nothing else changed: the field still takes keys, and converts.
+type_text 7
+keys Return
+expect_equal "decimal hours" "$(copy_field_after_tab)" "      7.000"
+keys Escape
+expect_exit_zero
+echo "GNOME settings live: the look when the portal starts, dark style and font switched"
