@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # GNOME's settings followed while the program runs, as GTK programs follow them, with the
-# desktop's settings served by the settings portal from a private keyfile: started before the
-# portal, the program takes the dark style once the portal starts; then GNOME's dark style
-# switch and a new interface font reach it without a restart.
+# desktop's settings served by the settings portal from a private keyfile: a portal that never
+# answers does not hold the window back; started before the portal, the program does not start
+# it, and takes the dark style once it starts; then GNOME's dark style switch and a new
+# interface font reach it without a restart.
 . "$(dirname "$0")/lib.sh"
 program=$1
 
@@ -19,7 +20,37 @@ unset QT_QPA_PLATFORMTHEME GTK_THEME
 dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP GSETTINGS_BACKEND XDG_CONFIG_HOME \
     XDG_RUNTIME_DIR >/dev/null 2>&1
 start_accessibility
+
+portal_running() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.freedesktop.portal.Desktop \
+        | grep -q true && echo true || echo false
+}
+
+portal_gone() {
+    [ "$(portal_running)" = false ]
+}
+
+# A portal that takes the name and never answers holds the window back no longer than the
+# program's own quarter of a second for the answer: D-Bus's default would be 25 s.
+silent_log=$XDG_RUNTIME_DIR/silent-portal.log
+/usr/bin/python3 "$(dirname "$0")/silent_portal.py" >"$silent_log" 2>&1 &
+silent_portal=$!
+wait_until 10 grep -q ready "$silent_log" || fail "the silent portal did not start"
+started=$EPOCHREALTIME
 start_program "$program"
+waited=$(awk -v from="${started/,/.}" -v to="${EPOCHREALTIME/,/.}" 'BEGIN { printf "%.1f", to - from }')
+awk -v waited="$waited" -v limit="$(patient 10)" 'BEGIN { exit !(waited < limit) }' \
+    || fail "a silent portal held the window back $waited s"
+keys Escape
+expect_exit_zero
+kill "$silent_portal"
+wait "$silent_portal" 2>/dev/null || true
+wait_until 10 portal_gone || fail "the silent portal did not go"
+
+start_program "$program"
+# The program asks a portal that runs; it does not start one, which takes longer than itself.
+expect_equal "portal started by the program" "$(portal_running)" false
 
 # 1 if the button's face, in its top left corner inside the frame, is the dark style's grey.
 button_dark() {

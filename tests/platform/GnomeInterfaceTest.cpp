@@ -1,0 +1,124 @@
+#include "GnomeInterface.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusServer>
+#include <QDBusVirtualObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Namespaces = QMap<QString, QVariantMap>;
+using TextNamespaces = QMap<QString, QMap<QString, QString>>;
+
+// Answers every call with the arguments given, as any program on the bus may.
+class AnsweringObject : public QDBusVirtualObject
+{
+public:
+    QList<QVariant> answer;
+
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        connection.send(message.createReply(answer));
+        return true;
+    }
+};
+
+// The portal's question through a real connection, in-process, and what is taken of the answer.
+class PortalAnswer
+{
+public:
+    PortalAnswer()
+    {
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        qDBusRegisterMetaType<Namespaces>();
+        qDBusRegisterMetaType<TextNamespaces>();
+        QObject::connect(&server_, &QDBusServer::newConnection, [this](QDBusConnection peer) {
+            peer.registerVirtualObject(QLatin1String(SettingsPortalPath), &portal_);
+            connected_ = true;
+        });
+    }
+    ~PortalAnswer() { QDBusConnection::disconnectFromPeer(QStringLiteral("portal test")); }
+
+    std::optional<GnomeInterface> to(const QList<QVariant> &answer)
+    {
+        portal_.answer = answer;
+        QDBusConnection client
+            = QDBusConnection::connectToPeer(server_.address(), QStringLiteral("portal test"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return connected_; }));
+        QDBusPendingCall call = client.asyncCall(GnomeInterfaceReadAll());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return call.isFinished(); }));
+        return GnomeInterfaceFromReadAll(call.reply());
+    }
+
+private:
+    QDBusServer server_;
+    AnsweringObject portal_;
+    bool connected_ = false;
+};
+
+const QString Interface = QLatin1String(GnomeInterfaceNamespace);
+
+TEST(GnomeInterface, TakenOnlyFromAnAnswerInThePortalsForm)
+{
+    const Namespaces dark {{Interface,
+        {{QStringLiteral("color-scheme"), QStringLiteral("prefer-dark")},
+            {QStringLiteral("cursor-blink-time"), 900}}}};
+    const struct
+    {
+        const char *name;
+        QList<QVariant> answer;
+        bool taken;
+    } cases[] = {
+        {"the portal's form", {QVariant::fromValue(dark)}, true},
+        {"no values", {}, false},
+        {"texts for values",
+            {QVariant::fromValue(TextNamespaces {
+                {Interface, {{QStringLiteral("color-scheme"), QStringLiteral("prefer-dark")}}}})},
+            false},
+        {"an argument more", {QVariant::fromValue(dark), QStringLiteral("x")}, false},
+        {"no namespace", {QVariant::fromValue(Namespaces {})}, false},
+    };
+    for (const auto &c : cases) {
+        PortalAnswer portal;
+        const std::optional<GnomeInterface> settings = portal.to(c.answer);
+        ASSERT_EQ(settings.has_value(), c.taken) << c.name;
+        if (settings) {
+            EXPECT_EQ(settings->colorScheme, "prefer-dark");
+            EXPECT_EQ(settings->cursorBlinkTime, 900);
+        }
+    }
+}
+
+TEST(GnomeInterface, AValueOfAnotherTypeKeepsTheDefault)
+{
+    GnomeInterface settings;
+    const struct
+    {
+        const char *key;
+        QVariant value;
+        bool taken;
+    } cases[] = {
+        {"cursor-blink-time", QStringLiteral("fast"), false},
+        {"cursor-blink-time", 900u, false},
+        {"cursor-blink", 1, false},
+        {"font-name", 11, false},
+        {"no-such-key", QStringLiteral("x"), false},
+        {"cursor-blink-time", 900, true},
+        {"cursor-blink-time", 900, false}, // unchanged
+        {"font-name", QStringLiteral("Cantarell 11"), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TakeGnomeSetting(settings, QLatin1String(c.key), c.value), c.taken) << c.key;
+    EXPECT_EQ(settings.cursorBlinkTime, 900);
+    EXPECT_TRUE(settings.cursorBlink);
+    EXPECT_EQ(settings.fontName, "Cantarell 11");
+}
+
+} // namespace
