@@ -18,6 +18,8 @@ public:
     ~CaretRest() override;
 
     bool resting() const { return resting_; }
+    // Whether the wait for the rest runs; it does not while the caret rests.
+    bool waiting() const { return timer_.isActive(); }
     // The flash time that blinking goes on with, from now; 0 turns blinking off.
     void setFlashTime(int milliseconds);
     // How long without input before blinking stops; none: it goes on until the flash time

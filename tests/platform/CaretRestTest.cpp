@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -103,6 +104,28 @@ TEST_F(CaretRestTest, EachKeyStartsTheWaitAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rest.resting(); }, 10'000));
     // Qt's coarse timers may fire up to 5 % early.
     EXPECT_GE(sinceLastKey.elapsed(), 900);
+}
+
+// Woken, the caret rests again after the wait; resting, nothing wakes the program.
+TEST_F(CaretRestTest, AClickOrAKeyWakesTheCaretUntilTheNextWaitIsOver)
+{
+    CaretRest rest(300ms);
+    const struct
+    {
+        const char *input;
+        std::function<void()> send;
+    } inputs[] = {
+        {"a click", [this] { QTest::mouseClick(&edit_, Qt::LeftButton); }},
+        {"a key", [this] { QTest::keyClick(&edit_, Qt::Key_Right); }},
+    };
+    for (const auto &input : inputs) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rest.resting(); }, 10'000)) << input.input;
+        EXPECT_FALSE(rest.waiting()) << "the wait goes on while the caret rests";
+        input.send();
+        EXPECT_FALSE(rest.resting()) << input.input;
+        EXPECT_TRUE(rest.waiting()) << input.input;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rest.resting(); }, 10'000));
 }
 
 // A desktop timeout too long for a timer: the caret blinks on, before a key and after it.

@@ -32,6 +32,31 @@ TEST(GnomeLook, TakenOnGnomeAndTheDesktopsThatKeepItsInterfaceSettings)
         EXPECT_EQ(IsGnomeDesktop(c.currentDesktop), c.gnome) << c.currentDesktop;
 }
 
+// A platform theme the user chose, by variable or option, stays: Qt's GTK theme then starts.
+TEST(GnomeLook, NotTakenWhereTheUserChoseAPlatformTheme)
+{
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    char program[] = "Orvanix";
+    char option[] = "-platformtheme";
+    char longOption[] = "--platformtheme";
+    char gtk[] = "gtk3";
+    char *shortForm[] = {program, option, gtk, nullptr};
+    char *longForm[] = {program, longOption, gtk, nullptr};
+    EXPECT_FALSE(TakeGnomeLook(3, shortForm));
+    EXPECT_FALSE(TakeGnomeLook(3, longForm));
+    char *noOption[] = {program, nullptr};
+    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+    EXPECT_FALSE(TakeGnomeLook(1, noOption));
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    if (theme.isNull())
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+    else
+        qputenv("QT_QPA_PLATFORMTHEME", theme);
+}
+
 TEST(GnomeLook, DarkAsGtkHasIt)
 {
     const struct
