@@ -19,7 +19,7 @@ if [ "${1:-}" = --tests ]; then
         xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin
         qt6-gtk-platformtheme
         desktop-file-utils appstream lintian dpkg-dev
-        clang-14 libclang-rt-14-dev valgrind strace imagemagick
+        clang-14 libclang-rt-14-dev valgrind strace gdb imagemagick
     )
 fi
 packages+=("$@")

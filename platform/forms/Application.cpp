@@ -7,6 +7,8 @@
 #include "FormAccessible.h"
 #include "GnomeInterfaceWatch.h"
 #include "GnomeLook.h"
+#include "OneMallocArena.h"
+#include "StartupEnvironment.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -66,11 +68,11 @@ std::optional<GnomeInterfaceRequest> gnomeSettings;
 
 int &BeginStartup(int &argc, char **argv)
 {
+    // The environment first, while no other thread can read it.
+    SetStartupEnvironment();
+    UseOneMallocArena();
     fontConfiguration.emplace();
     gnomeLook = TakeGnomeLook(argc, argv);
-    // Where Qt's GTK theme still starts GTK (XFCE, MATE, Cinnamon), GTK's accessibility bridge
-    // would register a second, empty application under the program's name.
-    setenv("NO_AT_BRIDGE", "1", 0);
     qInstallMessageHandler(StartupMessageHandler);
     return argc;
 }
