@@ -65,6 +65,15 @@ void Form::closeForm()
 
 int Form::showModal()
 {
+    // Asked again while displayed (assistive technology presses menu items past the input
+    // blocking): brought forward, not displayed a second time, as QDialog::exec refuses.
+    if (modal_) {
+        if (!OnWayland()) {
+            raise();
+            activateWindow();
+        }
+        return ModalResultNone;
+    }
     build();
     auto *application = Application::instance();
     // Where the focus was, so that it goes back there when the display ends.

@@ -33,7 +33,8 @@ public:
     // Modal: ends the display with the cancel result. Otherwise the main window terminates the
     // application and any other window hides.
     void closeForm();
-    // Shows the window application-modal and returns its modal result once it has closed.
+    // Shows the window application-modal and returns its modal result once it has closed. Asked
+    // while the window is displayed so, it brings it forward and returns ModalResultNone.
     int showModal();
     bool isModal() const { return modal_; }
     // 0 while a modal display runs; the cancel result once something has ended it.

@@ -2,9 +2,11 @@
 #include "SpaceReleases.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -62,6 +64,44 @@ TEST_F(AuthorWindowTest, BuildingItLeavesTheDesktopFontToTheOtherWindows)
     const QFont after = QApplication::font();
     QApplication::setFont(before);
     EXPECT_EQ(after, desktop);
+}
+
+// Assistive technology presses a menu item through its action, which no input blocking stops:
+// pressed again while the author window is displayed, the item brings it forward and displays it
+// no second time.
+TEST_F(AuthorWindowTest, TheMenuItemPressedAgainDuringTheDisplayOpensNoSecondOne)
+{
+    // Should a second display open, it is closed, and the first one ended by terminating.
+    QTimer closeSecond;
+    closeSecond.setSingleShot(true);
+    QObject::connect(
+        &closeSecond, &QTimer::timeout, [] { QTest::keyClick(author().Button1, Qt::Key_Return); });
+    QTimer endFirst;
+    endFirst.setSingleShot(true);
+    QObject::connect(&endFirst, &QTimer::timeout, [] { app()->terminate(); });
+
+    bool pressed = false;
+    bool displayedAfterThePress = false;
+    WhenActive(Form2, [&] {
+        closeSecond.start(2000);
+        endFirst.start(4000);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(main().Autor1);
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface *item = menu->child(i);
+            if (item->text(QAccessible::Name) == QStringLiteral("Autor programu")) {
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                pressed = true;
+            }
+        }
+        displayedAfterThePress = app()->modalForm() == Form2 && Form2->isVisible();
+        QTest::keyClick(author().Button1, Qt::Key_Return);
+    });
+    main().Autorprogramu1->trigger();
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(displayedAfterThePress);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(app()->modalForm(), nullptr);
+    EXPECT_FALSE(app()->terminated()) << "the first display went on after the second one";
 }
 
 TEST_F(AuthorWindowTest, MenuItemDisplaysItModallyWithTheFocusOnTheButton)
