@@ -1,4 +1,5 @@
 #include "Contrast.h"
+#include "GnomeLook.h"
 #include "WindowFixture.h"
 
 #include <QFontInfo>
@@ -11,6 +12,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
+
+#include <map>
 
 namespace {
 
@@ -43,20 +46,6 @@ private:
     QString style_;
 };
 
-QPalette DarkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(50, 50, 50));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-}
-
 // The columns of a button's picture where its caption's dark ink lies, in the caption's band.
 std::pair<int, int> InkColumns(const QImage &image)
 {
@@ -71,14 +60,21 @@ std::pair<int, int> InkColumns(const QImage &image)
     return {first, last};
 }
 
-TEST_F(WindowLookTest, CaptionsHaveClearSpaceWhateverTheDesktopFont)
+// The buttons' captions are drawn in the windows' own face: the desktop's interface font, which
+// the error box and the fields' context menus take, does not reach them.
+TEST_F(WindowLookTest, CaptionsKeepTheirFaceAndClearSpaceWhateverTheDesktopFont)
 {
     Form2->show();
-    for (const QFont &desktop : {QApplication::font(), QFont(QStringLiteral("DejaVu Sans"), 10),
-             QFont(QStringLiteral("DejaVu Sans"), 11)}) {
+    std::map<QPushButton *, QImage> firstPicture;
+    for (const QFont &desktop : {QApplication::font(), QFont(QStringLiteral("DejaVu Serif"), 20),
+             QFont(QStringLiteral("DejaVu Sans"), 10)}) {
         QApplication::setFont(desktop);
         for (QPushButton *button : {main().BitBtn1, author().Button1}) {
             const QImage image = button->grab().toImage();
+            if (const auto seen = firstPicture.try_emplace(button, image); !seen.second) {
+                EXPECT_EQ(image, seen.first->second)
+                    << button->text().toStdString() << " with " << desktop.family().toStdString();
+            }
             const auto [first, last] = InkColumns(image);
             EXPECT_GE(first, 4) << button->text().toStdString() << " at " << desktop.pointSize();
             EXPECT_LE(last, image.width() - 5)
