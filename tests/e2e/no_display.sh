@@ -11,15 +11,28 @@ expect_failed_start() {
     [ "$code" -lt 128 ] || fail "$2: ended by signal $((code - 128))"
 }
 
+# No display server named: neither variable set, or DISPLAY set empty.
+for unset_display in "-u DISPLAY" "DISPLAY="; do
+    code=0
+    # shellcheck disable=SC2086 # the option and its argument, or an assignment
+    output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $unset_display \
+        XDG_RUNTIME_DIR=/nonexistent "$program" 2>&1 >/dev/null) || code=$?
+    expect_failed_start "$code" "no display ($unset_display)"
+    [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "more than one line: $output"
+    case "$output" in
+    *X11*Wayland*) ;;
+    *) fail "unclear message ($unset_display): $output" ;;
+    esac
+done
+
+# A Wayland display named but not there: the window system could not be started.
 code=0
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR=/nonexistent \
-    "$program" 2>&1 >/dev/null) || code=$?
-expect_failed_start "$code" "no display"
-[ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "more than one line: $output"
-case "$output" in
-*X11*Wayland*) ;;
-*) fail "unclear message: $output" ;;
-esac
+output=$(env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=no-such-display \
+    XDG_RUNTIME_DIR="$(mktemp -d)" "$program" 2>&1 >/dev/null) || code=$?
+expect_failed_start "$code" "an absent Wayland display"
+[[ "$output" == *"okenný systém"* ]] || fail "no Slovak line for an absent Wayland display: $output"
+[[ "$output" != *"žiadne nie je dostupné"* ]] \
+    || fail "a Wayland display is named, yet: $output"
 
 start_display
 code=0
