@@ -25,6 +25,8 @@ TEST(AccessKeys, MenuGivesEachUnmarkedCaptionAFreeCharacter)
         {{"Autor "}, {"&Autor "}},
         {{"Autor programu"}, {"&Autor programu"}},
         {{"Autor", "August"}, {"&Autor", "A&ugust"}},
+        // A letter and its capital are one key.
+        {{"Autor", "august"}, {"&Autor", "a&ugust"}},
         {{"Súbor", "&Upraviť", "Úlohy"}, {"&Súbor", "&Upraviť", "Ú&lohy"}},
         {{"2 okná", "- -"}, {"&2 okná", "- -"}},
         {{"ab", "ba", "ab"}, {"&ab", "&ba", "ab"}},
