@@ -104,6 +104,26 @@ TEST_F(AuthorWindowTest, TheMenuItemPressedAgainDuringTheDisplayOpensNoSecondOne
     EXPECT_FALSE(app()->terminated()) << "the first display went on after the second one";
 }
 
+// A menu opened from the author window (its scroll bars' context menu, when the window is
+// small) takes input during the display: Escape closes it.
+TEST_F(AuthorWindowTest, AMenuOfTheDisplayedWindowTakesItsKeys)
+{
+    bool shown = false;
+    bool closedByEscape = false;
+    Display([&] {
+        QMenu menu(Form2);
+        menu.addAction(QStringLiteral("Hore"));
+        menu.popup(Form2->mapToGlobal(QPoint(10, 10)));
+        shown = QTest::qWaitFor([&] { return menu.isVisible(); });
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        closedByEscape = !menu.isVisible();
+        menu.hide();
+        QTest::keyClick(author().Button1, Qt::Key_Return);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(closedByEscape);
+}
+
 TEST_F(AuthorWindowTest, MenuItemDisplaysItModallyWithTheFocusOnTheButton)
 {
     bool modal = false;
