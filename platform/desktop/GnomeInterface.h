@@ -40,8 +40,8 @@ bool TakeGnomeSetting(GnomeInterface &settings, const QString &key, const QVaria
 // Asks the settings portal at once and takes its answer when it is needed, so that the answer
 // travels while the windows are built. A portal that does not run yet is not started for this:
 // its start takes longer than the program's. The question goes through Qt's own connection to
-// the bus, so it loads no library and starts no thread; GIO, with GNOME's settings backend,
-// would cost about 440 KiB of private memory.
+// the bus, so it loads no library and starts no thread, where GIO with GNOME's settings
+// backend would load both and their memory.
 class GnomeInterfaceRequest
 {
 public:

@@ -35,8 +35,8 @@ bool NamesDark(std::string_view theme)
 }
 
 // GNOME's schema takes any font size and any timeout; Qt and fontconfig do not. Under a point
-// the field's context menu took 20 s to open, at a million points text was empty boxes; a
-// timeout in milliseconds past an int, a timer refused or firing at once.
+// the field's context menu took seconds to open, at huge sizes text was empty boxes; a timeout
+// whose milliseconds do not fit an int had a timer refused or firing at once.
 constexpr double MinimumPoints = 1;
 constexpr double MaximumPoints = 500;
 // The range of GNOME's schema.

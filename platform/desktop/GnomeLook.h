@@ -1,10 +1,9 @@
 #pragma once
 
 // On GNOME the program takes the desktop's look from GNOME's own settings instead of through
-// Qt's GTK 3 theme. That theme starts GTK, which makes start-up about 1.7 times as long, the
-// proportional memory 1.8 times and the private memory twice as large, and registers a second,
-// empty application under the program's name with the accessibility bus. A platform theme that
-// the user chose stays.
+// Qt's GTK 3 theme. That theme starts GTK, which makes start-up much longer and memory much
+// larger (bench/ measures both), and registers a second, empty application under the program's
+// name with the accessibility bus. A platform theme that the user chose stays.
 
 #include "GnomeInterface.h"
 

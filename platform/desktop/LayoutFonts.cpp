@@ -15,7 +15,7 @@ namespace {
 // swapped here for its first installed substitute, or else for its first substitute by name,
 // for which fontconfig finds a metric-compatible face where the machine has one. The families
 // are looked up in the list of installed ones: QFontDatabase::hasFamily would first run each
-// name through all of fontconfig's substitution rules, a millisecond or more at start-up.
+// name through all of fontconfig's substitution rules, a cost that start-up would see.
 QString AvailableFamily(const QString &family)
 {
     const QStringList installed = QFontDatabase::families();

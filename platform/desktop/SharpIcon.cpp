@@ -9,6 +9,8 @@ namespace {
 
 constexpr int LargestFactor = 4;
 
+// Each pixel repeated, by hand: QImage::scaled, even without smoothing, costs more private memory
+// than the icon is worth.
 QImage Enlarged(const QImage &picture, int factor)
 {
     QImage large(picture.size() * factor, QImage::Format_ARGB32);
