@@ -33,8 +33,25 @@ inline const ModifiedKey KeysThatPressNoButton[]
         {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
         {Qt::Key_Space, Qt::ShiftModifier}, {Qt::Key_Space, Qt::AltModifier}};
 
+// "Shift+Alt", or "no modifier".
+inline std::ostream &operator<<(std::ostream &out, Qt::KeyboardModifiers modifiers)
+{
+    const struct
+    {
+        Qt::KeyboardModifier modifier;
+        const char *name;
+    } names[] = {{Qt::ShiftModifier, "Shift"}, {Qt::ControlModifier, "Ctrl"},
+        {Qt::AltModifier, "Alt"}, {Qt::MetaModifier, "Meta"}, {Qt::KeypadModifier, "Keypad"}};
+    const char *separator = "";
+    for (const auto &name : names)
+        if (modifiers & name.modifier) {
+            out << separator << name.name;
+            separator = "+";
+        }
+    return *separator == '\0' ? out << "no modifier" : out;
+}
+
 inline std::ostream &operator<<(std::ostream &out, const SpaceRelease &c)
 {
-    return out << "Space pressed with " << c.press.toInt() << ", released with "
-               << c.release.toInt();
+    return out << "Space pressed with " << c.press << ", released with " << c.release;
 }
