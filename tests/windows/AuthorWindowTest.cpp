@@ -338,7 +338,6 @@ TEST_F(AuthorWindowTest, ShutdownDestroysItFirstEvenIfNeverShown)
     // Nothing can reach a destroyed window through its reference.
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);
-    SetUp();
 }
 
 TEST_F(AuthorWindowTest, ClosingTheMainWindowMeanwhileEndsTheProgramWithNoWindowLeft)

@@ -56,11 +56,19 @@ TEST_F(MainWindowTest, ShowsScrollBarsOnlyWhenSmallerThanItsContent)
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
-TEST_F(MainWindowTest, HandsItsIconToTheWindowSystemOnceItHasBeenDrawn)
+// Both windows created, as the program starts them, and none shown yet.
+class UnshownWindowsTest : public WindowFixture
 {
-    TearDown();
-    app()->createForm(Form1);
-    app()->createForm(Form2);
+protected:
+    void SetUp() override
+    {
+        app()->createForm(Form1);
+        app()->createForm(Form2);
+    }
+};
+
+TEST_F(UnshownWindowsTest, TheMainWindowHandsItsIconToTheWindowSystemOnceDrawn)
+{
     QApplication::processEvents();
     ASSERT_NE(Form1->windowHandle(), nullptr);
     EXPECT_TRUE(Form1->windowHandle()->icon().isNull()) << "before the window was drawn";
@@ -69,8 +77,6 @@ TEST_F(MainWindowTest, HandsItsIconToTheWindowSystemOnceItHasBeenDrawn)
         return Form1->windowHandle()->icon().availableSizes()
             == QList<QSize> {{32, 32}, {64, 64}, {128, 128}};
     }));
-    TearDown();
-    SetUp();
 }
 
 TEST_F(MainWindowTest, CarriesTheClockIcon)
