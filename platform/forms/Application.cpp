@@ -140,6 +140,7 @@ void Application::adopt(Form *form, std::function<void()> forget)
     // and cost nothing until then.
     if (mainForm_ == nullptr) {
         mainForm_ = form;
+        modality_.setMainForm(form);
         form->build();
         form->createNativeWindow();
     }

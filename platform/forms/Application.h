@@ -53,8 +53,9 @@ public:
     // Runs `loop` until it is quit or the application terminates.
     void runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
-    // The modal display that blocks the other windows, if any.
+    // Which window is displayed modally, and what that blocks.
     Modality &modality() { return modality_; }
+    const Modality &modality() const { return modality_; }
     Form *modalForm() const { return modality_.current(); }
 
     // The critical error box with its one OK button.
@@ -71,7 +72,7 @@ private:
     std::vector<QEventLoop *> loops_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
-    Modality modality_ {forms_};
+    Modality modality_;
     // GTK's cursor blink timeout.
     CaretRest caretRest_ {std::chrono::seconds(10)};
     std::unique_ptr<GnomeInterfaceWatch> gnomeWatch_;

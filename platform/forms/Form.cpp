@@ -43,16 +43,21 @@ void Form::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
+bool Form::isModal() const
+{
+    const Application *application = Application::instance();
+    return application != nullptr && application->modality().displays(this);
+}
+
 void Form::closeForm()
 {
-    if (modal_) {
+    if (isModal()) {
         modalResult_ = ModalResultCancel;
         if (modalLoop_ != nullptr)
             modalLoop_->quit();
         // The other windows take input again at once: keys already on their way, typed right
         // after the one that closed this window, are handled before the display returns.
-        if (auto *application = Application::instance())
-            application->modality().end(this);
+        Application::instance()->modality().release(this);
         return;
     }
     // No window asks before closing, and its close action is to hide.
@@ -67,7 +72,7 @@ int Form::showModal()
 {
     // Asked again while displayed (assistive technology presses menu items past the input
     // blocking): brought forward, not displayed a second time, as QDialog::exec refuses.
-    if (modal_) {
+    if (isModal()) {
         if (!OnWayland()) {
             raise();
             activateWindow();
@@ -83,7 +88,6 @@ int Form::showModal()
     QPointer<QWidget> previousFocus = previousWindow ? previousWindow->focusWidget() : nullptr;
 
     modalResult_ = ModalResultNone;
-    modal_ = true;
     application->modality().begin(this);
     prepareModalWindow();
     show();
@@ -104,7 +108,6 @@ int Form::showModal()
     keptPlace_ = geometry();
     hide();
     application->modality().end(this);
-    modal_ = false;
     if (previousWindow) {
         previousWindow->activateWindow();
         if (previousFocus)

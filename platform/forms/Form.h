@@ -36,7 +36,8 @@ public:
     // Shows the window application-modal and returns its modal result once it has closed. Asked
     // while the window is displayed so, it brings it forward and returns ModalResultNone.
     int showModal();
-    bool isModal() const { return modal_; }
+    // Whether the window is displayed modally; the application's modality knows.
+    bool isModal() const;
     // 0 while a modal display runs; the cancel result once something has ended it.
     int modalResult() const { return modalResult_; }
 
@@ -94,7 +95,6 @@ private:
     bool placed_ = false;
     // Where the window was when its last display ended.
     std::optional<QRect> keptPlace_;
-    bool modal_ = false;
     int modalResult_ = ModalResultNone;
     QEventLoop *modalLoop_ = nullptr;
     bool built_ = false;

@@ -27,7 +27,7 @@ QWidget *WindowOf(QObject *receiver)
 
 } // namespace
 
-Modality::Modality(const std::vector<std::unique_ptr<Form>> &forms) : forms_(forms)
+Modality::Modality()
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Modality::keepActive);
 }
@@ -38,9 +38,36 @@ void Modality::begin(Form *form)
     hasHadKeyboard_ = false;
 }
 
+void Modality::release(Form *form)
+{
+    if (displays(form) && std::find(released_.begin(), released_.end(), form) == released_.end())
+        released_.push_back(form);
+}
+
 void Modality::end(Form *form)
 {
     std::erase(displayed_, form);
+    std::erase(released_, form);
+}
+
+void Modality::clear()
+{
+    displayed_.clear();
+    released_.clear();
+    mainForm_ = nullptr;
+}
+
+bool Modality::displays(const Form *form) const
+{
+    return std::find(displayed_.begin(), displayed_.end(), form) != displayed_.end();
+}
+
+Form *Modality::current() const
+{
+    for (auto form = displayed_.rbegin(); form != displayed_.rend(); ++form)
+        if (std::find(released_.begin(), released_.end(), *form) == released_.end())
+            return *form;
+    return nullptr;
 }
 
 bool Modality::blocks(QObject *receiver) const
@@ -52,9 +79,8 @@ bool Modality::blocks(QObject *receiver) const
          window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
         if (window == modal)
             return false;
-        for (const auto &form : forms_)
-            if (form.get() == window)
-                return true;
+        if (qobject_cast<Form *>(window) != nullptr)
+            return true;
     }
     return false;
 }
@@ -122,14 +148,13 @@ QWidget *Modality::keyTarget(QObject *receiver) const
     auto *window = qobject_cast<QWindow *>(receiver);
     if (window == nullptr)
         return nullptr;
-    const QWidget *widget = WindowOf(window);
-    const auto form = std::find_if(forms_.begin(), forms_.end(),
-        [widget](const std::unique_ptr<Form> &each) { return each.get() == widget; });
-    if (form == forms_.end())
+    Form *form = qobject_cast<Form *>(WindowOf(window));
+    if (form == nullptr)
         return nullptr;
-    const bool displayEnded = (*form)->isModal() && (*form)->modalResult() != Form::ModalResultNone;
-    if ((*form)->isVisible() && !displayEnded)
+    const bool displayEnded
+        = std::find(released_.begin(), released_.end(), form) != released_.end();
+    if (form->isVisible() && !displayEnded)
         return nullptr;
-    Form *now = current() != nullptr ? current() : forms_.front().get();
-    return now != form->get() && now->isVisible() ? now : nullptr;
+    Form *now = current() != nullptr ? current() : mainForm_;
+    return now != nullptr && now != form && now->isVisible() ? now : nullptr;
 }

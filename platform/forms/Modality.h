@@ -7,7 +7,6 @@
 
 #include <QObject>
 
-#include <memory>
 #include <vector>
 
 class Form;
@@ -17,14 +16,21 @@ class QWindow;
 class Modality : public QObject
 {
 public:
-    // `forms` are the application's windows, its main window first.
-    explicit Modality(const std::vector<std::unique_ptr<Form>> &forms);
+    Modality();
 
+    // The window that takes the keyboard when no other is displayed modally.
+    void setMainForm(Form *form) { mainForm_ = form; }
+
+    // A display's course: from its start the other windows are blocked; once it is given its
+    // result they take input again, while the display is still being taken down; then it ends.
     void begin(Form *form);
+    void release(Form *form);
     void end(Form *form);
-    void clear() { displayed_.clear(); }
-    // The window displayed modally now, or null.
-    Form *current() const { return displayed_.empty() ? nullptr : displayed_.back(); }
+    void clear();
+    // Whether `form` is displayed modally, from the start of its display to its end.
+    bool displays(const Form *form) const;
+    // The window displayed modally that blocks the others now, or null.
+    Form *current() const;
 
     // Whether input for `receiver` goes to a window that the modal display blocks. Windows
     // opened from the modal one (its menus, message boxes) take input too.
@@ -41,8 +47,9 @@ private:
     // Restores the modal window and gives it the keyboard again.
     void bringBack();
 
-    const std::vector<std::unique_ptr<Form>> &forms_;
-    std::vector<Form *> displayed_;
+    Form *mainForm_ = nullptr;
+    std::vector<Form *> displayed_; // the latest last
+    std::vector<Form *> released_;
     bool backRequested_ = false;
     bool hasHadKeyboard_ = false;
 };
