@@ -9,81 +9,54 @@
 #include "GnomeLook.h"
 #include "OneMallocArena.h"
 #include "StartupEnvironment.h"
+#include "StartupMessages.h"
 
 #include <QAccessible>
 #include <QFont>
 #include <QMessageBox>
 #include <QWindow>
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// Qt reports a failed start of its window system as a fatal message and aborts. While the
-// application object is being created, its messages are held back. A fatal one ends the
-// program with a plain exit: one clear line when the environment names no display server,
-// otherwise a line saying the window system could not be started, followed by what Qt said,
-// which names the display or the plugin. The other messages are passed on once the window
-// system has been reached.
-std::vector<std::pair<QtMsgType, QString>> heldMessages;
-
-bool DisplayServerNamed()
+// The windows are laid out for this classic face; a sans with Arial's metrics stands in. Where
+// Liberation Sans is missing too, fontconfig's metric aliases find Arimo, Nimbus Sans or Arial
+// itself for it.
+void SubstituteTheLayoutFace()
 {
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char *name = std::getenv(variable); name != nullptr && *name != '\0')
-            return true;
-    return false;
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtFatalMsg) {
-        heldMessages.emplace_back(type, message);
-        return;
-    }
-    if (!DisplayServerNamed()) {
-        std::fputs(
-            "Orvanix potrebuje grafické prostredie (X11 alebo Wayland), žiadne nie je dostupné.\n",
-            stderr);
-    } else {
-        std::fputs("Orvanix nemohol spustiť okenný systém. Qt hlási:\n", stderr);
-        heldMessages.emplace_back(type, message);
-        for (const auto &held : heldMessages)
-            std::fprintf(stderr, "%s\n", held.second.toLocal8Bit().constData());
-    }
-    std::_Exit(EXIT_FAILURE);
-}
-
-// Parsing fontconfig's files is a large part of start-up, and nothing needs them before the
-// first font lookup: on a second core they are read while Qt starts.
+// What start-up keeps from one of its steps to a later one.
 std::optional<FontConfigurationLoad> fontConfiguration;
-
 bool gnomeLook = false;
-// Asked for as the application starts, taken before the main window is shown.
 std::optional<GnomeInterfaceRequest> gnomeSettings;
 
+// The start, in order: each step needs those above it. Before the application object:
 int &BeginStartup(int &argc, char **argv)
 {
-    // The environment first, while no other thread can read it.
-    SetStartupEnvironment();
-    UseOneMallocArena();
-    fontConfiguration.emplace();
-    gnomeLook = TakeGnomeLook(argc, argv);
-    qInstallMessageHandler(StartupMessageHandler);
+    SetStartupEnvironment(); // before any thread can read the environment
+    UseOneMallocArena(); // before any thread allocates
+    fontConfiguration.emplace(); // fontconfig's files parsed on a second core while Qt starts
+    gnomeLook = TakeGnomeLook(argc, argv); // before Qt chooses its platform theme
+    HoldStartupMessages(); // a failed start of the window system told in one line
     return argc;
 }
 
-void EndStartup()
+// Once the application object stands, before any window is built:
+void ContinueStartup()
 {
-    qInstallMessageHandler(nullptr);
-    for (const auto &[type, message] : heldMessages)
-        qt_message_output(type, QMessageLogContext(), message);
-    heldMessages.clear();
-    fontConfiguration.reset();
+    PassOnStartupMessages();
+    fontConfiguration.reset(); // waits for the parse, which the first font lookup needs
+    if (gnomeLook)
+        gnomeSettings.emplace(); // the answer travels while the windows are built
+    QAccessible::installFactory(&FormAccessible::create);
+    KeepCaretEventsToTheFocus();
+    SubstituteTheLayoutFace();
 }
 
 bool IsInput(QEvent::Type type)
@@ -111,17 +84,8 @@ bool IsInput(QEvent::Type type)
 
 Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc, argv), argv)
 {
-    EndStartup();
-    if (gnomeLook)
-        gnomeSettings.emplace();
+    ContinueStartup();
     setQuitOnLastWindowClosed(false);
-    QAccessible::installFactory(&FormAccessible::create);
-    KeepCaretEventsToTheFocus();
-    // The windows are laid out for this classic face; a sans with Arial's metrics stands in.
-    // Where Liberation Sans is missing too, fontconfig's metric aliases find Arimo, Nimbus Sans
-    // or Arial itself for it.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 Application::~Application()
@@ -150,25 +114,35 @@ void Application::run()
 {
     if (mainForm_ == nullptr)
         return;
-    std::optional<GnomeInterface> settings;
-    if (gnomeSettings) {
-        settings = gnomeSettings->answer();
-        if (settings)
-            ApplyGnomeLook(*settings, caretRest_);
-    }
+    // The last of the start: GNOME's look before the window's first frame, then its changes.
+    const std::optional<GnomeInterface> settings = takeGnomeAnswer();
     mainForm_->show();
-    if (gnomeSettings) {
-        // Followed from now on, once the window is on its way; a portal that did not answer
-        // is asked again when it starts.
-        gnomeWatch_ = std::make_unique<GnomeInterfaceWatch>(settings.value_or(GnomeInterface {}),
-            [this](const GnomeInterface &changed) { ApplyGnomeLook(changed, caretRest_); });
-        gnomeSettings.reset();
-    }
+    followGnomeSettings(settings);
     QEventLoop loop;
     runLoop(loop);
     // Hidden while the compositor's answers are still taken in, not destroyed on the way out.
     for (const std::unique_ptr<Form> &form : forms_)
         form->hide();
+}
+
+std::optional<GnomeInterface> Application::takeGnomeAnswer()
+{
+    if (!gnomeSettings)
+        return std::nullopt;
+    std::optional<GnomeInterface> settings = gnomeSettings->answer();
+    if (settings)
+        ApplyGnomeLook(*settings, caretRest_);
+    return settings;
+}
+
+void Application::followGnomeSettings(const std::optional<GnomeInterface> &settings)
+{
+    if (!gnomeSettings)
+        return;
+    // Once the window is on its way; a portal that did not answer is asked again when it starts.
+    gnomeWatch_ = std::make_unique<GnomeInterfaceWatch>(settings.value_or(GnomeInterface {}),
+        [this](const GnomeInterface &changed) { ApplyGnomeLook(changed, caretRest_); });
+    gnomeSettings.reset();
 }
 
 void Application::runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags)

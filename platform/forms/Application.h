@@ -4,6 +4,7 @@
 // event loop until a terminate request, and shows errors that escape a handler.
 
 #include "CaretRest.h"
+#include "GnomeInterface.h"
 #include "Modality.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Form;
@@ -65,6 +67,11 @@ public:
 
 private:
     void adopt(Form *form, std::function<void()> forget);
+    // GNOME's settings as the portal answered them at start, applied; empty off GNOME or
+    // without an answer.
+    std::optional<GnomeInterface> takeGnomeAnswer();
+    // From now on, GNOME's changes are applied as they come.
+    void followGnomeSettings(const std::optional<GnomeInterface> &settings);
 
     std::vector<std::unique_ptr<Form>> forms_;
     // What resets each form's reference, in the order of forms_.
