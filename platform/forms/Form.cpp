@@ -55,9 +55,9 @@ void Form::closeForm()
         modalResult_ = ModalResultCancel;
         if (modalLoop_ != nullptr)
             modalLoop_->quit();
-        // The other windows take input again at once: keys already on their way, typed right
-        // after the one that closed this window, are handled before the display returns.
-        Application::instance()->modality().release(this);
+        // With the result given, the other windows take input again at once: keys already on
+        // their way, typed right after the one that closed this window, are handled before the
+        // display returns.
         return;
     }
     // No window asks before closing, and its close action is to hide.

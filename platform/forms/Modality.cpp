@@ -38,22 +38,14 @@ void Modality::begin(Form *form)
     hasHadKeyboard_ = false;
 }
 
-void Modality::release(Form *form)
-{
-    if (displays(form) && std::find(released_.begin(), released_.end(), form) == released_.end())
-        released_.push_back(form);
-}
-
 void Modality::end(Form *form)
 {
     std::erase(displayed_, form);
-    std::erase(released_, form);
 }
 
 void Modality::clear()
 {
     displayed_.clear();
-    released_.clear();
     mainForm_ = nullptr;
 }
 
@@ -62,10 +54,15 @@ bool Modality::displays(const Form *form) const
     return std::find(displayed_.begin(), displayed_.end(), form) != displayed_.end();
 }
 
+bool Modality::ending(const Form *form) const
+{
+    return displays(form) && form->modalResult() != Form::ModalResultNone;
+}
+
 Form *Modality::current() const
 {
     for (auto form = displayed_.rbegin(); form != displayed_.rend(); ++form)
-        if (std::find(released_.begin(), released_.end(), *form) == released_.end())
+        if (!ending(*form))
             return *form;
     return nullptr;
 }
@@ -151,9 +148,7 @@ QWidget *Modality::keyTarget(QObject *receiver) const
     Form *form = qobject_cast<Form *>(WindowOf(window));
     if (form == nullptr)
         return nullptr;
-    const bool displayEnded
-        = std::find(released_.begin(), released_.end(), form) != released_.end();
-    if (form->isVisible() && !displayEnded)
+    if (form->isVisible() && !ending(form))
         return nullptr;
     Form *now = current() != nullptr ? current() : mainForm_;
     return now != nullptr && now != form && now->isVisible() ? now : nullptr;

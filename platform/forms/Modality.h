@@ -21,10 +21,10 @@ public:
     // The window that takes the keyboard when no other is displayed modally.
     void setMainForm(Form *form) { mainForm_ = form; }
 
-    // A display's course: from its start the other windows are blocked; once it is given its
-    // result they take input again, while the display is still being taken down; then it ends.
+    // A display's course: from its start the other windows are blocked; once the form has its
+    // modal result they take input again, while the display is still being taken down; then it
+    // ends.
     void begin(Form *form);
-    void release(Form *form);
     void end(Form *form);
     void clear();
     // Whether `form` is displayed modally, from the start of its display to its end.
@@ -46,10 +46,11 @@ private:
     void keepActive(QWindow *focused);
     // Restores the modal window and gives it the keyboard again.
     void bringBack();
+    // Displayed, and given its result: the display is being taken down.
+    bool ending(const Form *form) const;
 
     Form *mainForm_ = nullptr;
     std::vector<Form *> displayed_; // the latest last
-    std::vector<Form *> released_;
     bool backRequested_ = false;
     bool hasHadKeyboard_ = false;
 };
