@@ -8,16 +8,16 @@
 
 GnomeInterfaceWatch::GnomeInterfaceWatch(
     const GnomeInterface &current, Apply apply, QObject *parent)
-    : QObject(parent), settings_(current), apply_(std::move(apply)),
-      portal_(new QDBusServiceWatcher(QLatin1String(SettingsPortal), QDBusConnection::sessionBus(),
-          QDBusServiceWatcher::WatchForRegistration, this))
+    : QObject(parent), settings_(current), apply_(std::move(apply))
 {
     // Named by the portal's service, the signal is taken only from the portal itself.
     QDBusConnection::sessionBus().connect(QLatin1String(SettingsPortal),
         QLatin1String(SettingsPortalPath), QLatin1String(SettingsPortalInterface),
         QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
-    connect(portal_, &QDBusServiceWatcher::serviceRegistered, this,
-        &GnomeInterfaceWatch::portalStarted);
+    auto *portal = new QDBusServiceWatcher(QLatin1String(SettingsPortal),
+        QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForRegistration, this);
+    connect(
+        portal, &QDBusServiceWatcher::serviceRegistered, this, &GnomeInterfaceWatch::portalStarted);
 }
 
 void GnomeInterfaceWatch::settingChanged(const QDBusMessage &signal)

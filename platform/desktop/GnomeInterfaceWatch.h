@@ -12,7 +12,6 @@
 #include <functional>
 
 class QDBusPendingCallWatcher;
-class QDBusServiceWatcher;
 
 class GnomeInterfaceWatch : public QObject
 {
@@ -34,5 +33,4 @@ private:
 
     GnomeInterface settings_;
     Apply apply_;
-    QDBusServiceWatcher *portal_;
 };
