@@ -8,18 +8,11 @@
 program=$1
 
 start_display
-export XDG_CONFIG_HOME=$(mktemp -d)
-mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'KEYS'
-[org/gnome/desktop/interface]
+use_gnome_settings <<'KEYS'
 font-name='DejaVu Serif 13'
 color-scheme='prefer-dark'
 cursor-blink=false
 KEYS
-export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
-unset QT_QPA_PLATFORMTHEME GTK_THEME
-dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP GSETTINGS_BACKEND XDG_CONFIG_HOME \
-    XDG_RUNTIME_DIR >/dev/null 2>&1
 # A session has its portal running before any program asks it.
 gdbus call --session --timeout 20 --dest org.freedesktop.portal.Desktop \
     --object-path /org/freedesktop/portal/desktop \
@@ -31,11 +24,7 @@ start_program "$program"
 expect_equal "GTK libraries loaded" "$(grep -c 'libgtk-3' "/proc/$PROGRAM_PID/maps")" 0
 expect_equal "accessible applications named Orvanix" "$(accessible applications)" "Orvanix|Qt"
 
-# The button's face, in its top left corner inside the frame: the dark style's grey.
-shot=$(mktemp --suffix=.png)
-import-im6.q16 -window "$WINDOW" "$shot"
-expect_equal "button face dark" \
-    "$(convert-im6.q16 "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:)" 1
+expect_equal "button face dark" "$(button_dark)" 1
 
 # The caret stays lit, the same in every shot.
 first=$(mktemp --suffix=.png)

@@ -8,17 +8,10 @@
 program=$1
 
 start_display
-export XDG_CONFIG_HOME=$(mktemp -d)
-mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
-cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<'KEYS'
-[org/gnome/desktop/interface]
+use_gnome_settings <<'KEYS'
 font-name='DejaVu Sans 9'
 color-scheme='prefer-dark'
 KEYS
-export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
-unset QT_QPA_PLATFORMTHEME GTK_THEME
-dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP GSETTINGS_BACKEND XDG_CONFIG_HOME \
-    XDG_RUNTIME_DIR >/dev/null 2>&1
 start_accessibility
 
 portal_running() {
@@ -51,14 +44,6 @@ wait_until 10 portal_gone || fail "the silent portal did not go"
 start_program "$program"
 # The program asks a portal that runs; it does not start one, which takes longer than itself.
 expect_equal "portal started by the program" "$(portal_running)" false
-
-# 1 if the button's face, in its top left corner inside the frame, is the dark style's grey.
-button_dark() {
-    local shot
-    shot=$(mktemp --suffix=.png)
-    import-im6.q16 -window "$WINDOW" "$shot"
-    convert-im6.q16 "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:
-}
 
 button_is() {
     [ "$(button_dark)" = "$1" ]

@@ -187,6 +187,29 @@ caret_lit() {
     convert-im6.q16 "$shot" -fx 'r > 0.5 && g > 0.5 && b < 0.5' -format '%[fx:mean > 0]' info:
 }
 
+# GNOME's desktop variables, GNOME's interface settings in a private keyfile that the settings
+# portal serves, as a GNOME session has them: the keyfile's lines for the interface come on
+# standard input. The portal itself starts on the first question to it.
+use_gnome_settings() {
+    export XDG_CONFIG_HOME
+    XDG_CONFIG_HOME=$(mktemp -d)
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    { echo '[org/gnome/desktop/interface]'; cat; } >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+    export XDG_CURRENT_DESKTOP=GNOME GSETTINGS_BACKEND=keyfile
+    unset QT_QPA_PLATFORMTHEME GTK_THEME
+    dbus-update-activation-environment DISPLAY XDG_CURRENT_DESKTOP GSETTINGS_BACKEND \
+        XDG_CONFIG_HOME XDG_RUNTIME_DIR >/dev/null 2>&1
+}
+
+# Prints 1 if the main window's button face, in its top left corner inside the frame, is the
+# dark style's grey, else 0.
+button_dark() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    import-im6.q16 -window "$WINDOW" "$shot"
+    convert-im6.q16 "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:
+}
+
 # What a screen reader sees (tests/e2e/accessible.py), through the accessibility bus of the
 # session bus that the test runs under. Starts that bus before the program, which looks for it
 # only as it starts.
