@@ -43,7 +43,6 @@ MaskEdit::MaskEdit(QWidget *parent)
     // field's own rules, so that the field keeps its shape and shows what it reads back.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
     QAccessible::installFactory(&MaskEditAccessible::create);
-    toldCaret_ = model_.caret();
     showModel();
 }
 
