@@ -6,5 +6,13 @@
 set -euo pipefail
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# The settings portal may start the document portal, which mounts its file system in the runtime
+# folder; it goes with the session, though not always before the folder is removed.
+remove_runtime_folder() {
+    if mountpoint -q "$XDG_RUNTIME_DIR/doc"; then
+        fusermount3 -u -z "$XDG_RUNTIME_DIR/doc"
+    fi
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap remove_runtime_folder EXIT
 dbus-run-session -- bash "$@"
