@@ -6,6 +6,8 @@
 #   scripts/setup.sh [--tests] [PACKAGE...]
 set -euo pipefail
 
+# Names that both Debian 12 and 13 have; clang and libclang-rt-dev stand for each release's own
+# version (14 and 19).
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
 if [ "${1:-}" = --tests ]; then
     shift
@@ -19,7 +21,7 @@ if [ "${1:-}" = --tests ]; then
         xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin
         qt6-gtk-platformtheme
         desktop-file-utils appstream lintian dpkg-dev
-        clang-14 libclang-rt-14-dev valgrind strace gdb imagemagick
+        clang libclang-rt-dev valgrind strace gdb imagemagick
     )
 fi
 packages+=("$@")

@@ -27,7 +27,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 
 stage="without Qt, with clang: the plain suites and the fuzzers"
 echo "== $stage"
-CXX=clang++-14 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DORVANIX_WITH_QT=OFF \
+CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DORVANIX_WITH_QT=OFF \
     -DORVANIX_FUZZ=ON >/dev/null
 cmake --build "$root/build-fuzz"
 ctest --test-dir "$root/build-fuzz" --output-on-failure -j "$jobs"
