@@ -33,7 +33,7 @@ for _ in 1 2 3 4 5; do
     sleep 0.25
     next=$(mktemp --suffix=.png)
     expect_equal "caret shown" "$(caret_lit "$next")" 1
-    cmp -s <(convert-im6.q16 "$first" rgb:-) <(convert-im6.q16 "$next" rgb:-) \
+    cmp -s <(im_convert "$first" rgb:-) <(im_convert "$next" rgb:-) \
         || fail "the caret blinks where the desktop turns blinking off"
 done
 

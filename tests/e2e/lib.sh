@@ -178,13 +178,31 @@ polls_during() {
     awk '$NF ~ /^p?poll$/ {n += $4} END {print n + 0}' "$out"
 }
 
+# ImageMagick by its own versioned names, 7 on Debian 13 and 6 on Debian 12: a plain `convert`
+# on PATH may be another program.
+im_convert() {
+    if command -v magick-im7.q16 >/dev/null; then
+        magick-im7.q16 "$@"
+    else
+        convert-im6.q16 "$@"
+    fi
+}
+
+im_import() {
+    if command -v import-im7.q16 >/dev/null; then
+        import-im7.q16 "$@"
+    else
+        import-im6.q16 "$@"
+    fi
+}
+
 # Prints 1 if the main window's hours field shows the caret at its first position, else 0;
 # keeps the field's picture in the file given, if any. The position is shown selected, navy, and
 # the caret is a line through it in the inverse colour, yellow.
 caret_lit() {
     local shot=${1:-$(mktemp --suffix=.png)}
-    import-im6.q16 -window "$WINDOW" -crop 95x22+59+53 "$shot"
-    convert-im6.q16 "$shot" -fx 'r > 0.5 && g > 0.5 && b < 0.5' -format '%[fx:mean > 0]' info:
+    im_import -window "$WINDOW" -crop 95x22+59+53 "$shot"
+    im_convert "$shot" -fx 'r > 0.5 && g > 0.5 && b < 0.5' -format '%[fx:mean > 0]' info:
 }
 
 # GNOME's desktop variables, GNOME's interface settings in a private keyfile that the settings
@@ -206,8 +224,8 @@ use_gnome_settings() {
 button_dark() {
     local shot
     shot=$(mktemp --suffix=.png)
-    import-im6.q16 -window "$WINDOW" "$shot"
-    convert-im6.q16 "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:
+    im_import -window "$WINDOW" "$shot"
+    im_convert "$shot" -crop 3x3+139+157 -colorspace gray -format '%[fx:mean < 0.4]' info:
 }
 
 # What a screen reader sees (tests/e2e/accessible.py), through the accessibility bus of the
