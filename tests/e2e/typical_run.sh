@@ -77,7 +77,8 @@ stale=$(awk -F'|' '$1 == "object:text-caret-moved" { caret[$3] = NR }
     $1 == "focus:" { if (caret[$3] > last) print NR ": " $3; last = NR }' "$events")
 [ -z "$stale" ] || fail "a caret event came before the focus of: $stale
 $(cat "$events")"
-focus_moves=$(awk -F'|' '$1 == "focus:" && ($2 == "text" || $2 == "push button") { print $3 }' \
+# at-spi2-core names the button's role "push button" up to 2.46 and "button" from 2.56 on.
+focus_moves=$(awk -F'|' '$1 == "focus:" && $2 ~ /^(text|push button|button)$/ { print $3 }' \
     "$events" | uniq | paste -sd '>')
 # Three Returns, the read-back by Tab, the author window and back.
 expect_equal "focus moves" "$focus_moves" "Minúty>Hodiny v destinnom vyjadrení>Hodiny>\
