@@ -5,4 +5,5 @@
 void SetStartupEnvironment()
 {
     setenv("NO_AT_BRIDGE", "1", 0);
+    setenv("QT_NO_XDG_DESKTOP_PORTAL", "1", 0);
 }

@@ -41,9 +41,14 @@ kill "$silent_portal"
 wait "$silent_portal" 2>/dev/null || true
 wait_until 10 portal_gone || fail "the silent portal did not go"
 
+portal_running_now() {
+    [ "$(portal_running)" = true ]
+}
+
 start_program "$program"
-# The program asks a portal that runs; it does not start one, which takes longer than itself.
-expect_equal "portal started by the program" "$(portal_running)" false
+# The program asks a portal that runs; it does not start one. A portal started at the program's
+# start takes its name a second or more after the window is up on a busy machine.
+! wait_until 3 portal_running_now || fail "the program started the portal"
 
 button_is() {
     [ "$(button_dark)" = "$1" ]

@@ -8,31 +8,35 @@
 
 namespace {
 
-// GTK's accessibility bridge stays out, unless the user chose otherwise.
-TEST(StartupEnvironment, KeepsGtksAccessibilityBridgeOutUnlessTheUserSaidOtherwise)
+// GTK's accessibility bridge and Qt's question to the desktop portal stay out, unless the user
+// chose otherwise.
+TEST(StartupEnvironment, KeepsOutWhatTheProgramDoesNotUseUnlessTheUserSaidOtherwise)
 {
-    const char *before = std::getenv("NO_AT_BRIDGE");
-    const std::optional<std::string> saved
-        = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
-    const struct
-    {
-        const char *userValue; // nullptr: not set
-        const char *expected;
-    } cases[] = {{nullptr, "1"}, {"0", "0"}, {"", ""}};
-    for (const auto &c : cases) {
-        if (c.userValue != nullptr)
-            setenv("NO_AT_BRIDGE", c.userValue, 1);
+    for (const char *name : {"NO_AT_BRIDGE", "QT_NO_XDG_DESKTOP_PORTAL"}) {
+        const char *before = std::getenv(name);
+        const std::optional<std::string> saved
+            = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+        const struct
+        {
+            const char *userValue; // nullptr: not set
+            const char *expected;
+        } cases[] = {{nullptr, "1"}, {"0", "0"}, {"", ""}};
+        for (const auto &c : cases) {
+            if (c.userValue != nullptr)
+                setenv(name, c.userValue, 1);
+            else
+                unsetenv(name);
+            SetStartupEnvironment();
+            const char *value = std::getenv(name);
+            ASSERT_NE(value, nullptr) << name;
+            EXPECT_STREQ(value, c.expected)
+                << name << " " << (c.userValue ? c.userValue : "not set");
+        }
+        if (saved)
+            setenv(name, saved->c_str(), 1);
         else
-            unsetenv("NO_AT_BRIDGE");
-        SetStartupEnvironment();
-        const char *value = std::getenv("NO_AT_BRIDGE");
-        ASSERT_NE(value, nullptr);
-        EXPECT_STREQ(value, c.expected) << (c.userValue ? c.userValue : "not set");
+            unsetenv(name);
     }
-    if (saved)
-        setenv("NO_AT_BRIDGE", saved->c_str(), 1);
-    else
-        unsetenv("NO_AT_BRIDGE");
 }
 
 } // namespace
