@@ -104,25 +104,43 @@ frame_of() {
     echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
 }
 
+# The program's windows on screen whose title matches the pattern, a line each; fails if there is
+# none. Told by their class from the frames that mutter 48 puts around each window, which carry
+# the same titles.
+program_windows() {
+    local window found=1
+    for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        if xprop -id "$window" WM_CLASS 2>/dev/null | grep -q '"Orvanix"$'; then
+            echo "$window"
+            found=0
+        fi
+    done
+    return $found
+}
+
+# The first of the program's windows whose title matches the pattern, once there is one; fails if
+# there is none within the seconds given, multiplied by the patience.
+#   wait_for_program_window PATTERN SECONDS
+wait_for_program_window() {
+    wait_until "$2" program_windows "$1" >/dev/null && program_windows "$1" | head -n1
+}
+
 # Starts the program and waits for its main window to be mapped; sets PROGRAM_PID and WINDOW.
 start_program() {
     "$@" &
     PROGRAM_PID=$!
-    WINDOW=$(timeout "$(patient 30)" xdotool search --sync --onlyvisible --name '^Orvanix') \
-        || fail "the main window did not appear"
-    WINDOW=$(echo "$WINDOW" | head -n1)
+    WINDOW=$(wait_for_program_window '^Orvanix' 30) || fail "the main window did not appear"
     xdotool windowfocus --sync "$WINDOW"
 }
 
 # Waits up to twenty seconds for the author window to be shown and sets AUTHOR to it; fails with
 # the message given, or a plain one.
 wait_for_author() {
-    AUTHOR=$(timeout "$(patient 20)" xdotool search --sync --onlyvisible --name '^Autor ' | head -n1) \
-        || fail "${1:-the author window did not appear}"
+    AUTHOR=$(wait_for_program_window '^Autor ' 20) || fail "${1:-the author window did not appear}"
 }
 
 author_shown() {
-    xdotool search --onlyvisible --name '^Autor ' >/dev/null
+    program_windows '^Autor ' >/dev/null
 }
 
 # Waits up to twenty seconds for the author window to go; fails with the message given.
@@ -271,6 +289,8 @@ accessible_is() {
 # runtime folder, and sets WAYLAND_SOCKET. Also sets where the main window is: MAIN_WINDOW_SPOT,
 # a point of it that the author window leaves free, and CLOSE_MAIN_WINDOW, a command that sends
 # it the compositor's close request (both empty where the compositor places windows at random).
+# Where it places them by rules of its own, PLACED_BY_RULES says so, and locate_main_window finds
+# the window once it is shown.
 start_compositor() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
@@ -280,6 +300,7 @@ start_compositor() {
     COMPOSITOR_LOG=$XDG_RUNTIME_DIR/compositor.log
     MAIN_WINDOW_SPOT=
     CLOSE_MAIN_WINDOW=
+    PLACED_BY_RULES=
     case $1 in
     weston)
         # Without animations a window is shown at once.
@@ -292,10 +313,11 @@ start_compositor() {
     mutter)
         mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
             >"$COMPOSITOR_LOG" 2>&1 &
-        # The main window sits near the top left, the author window to its right; the close
-        # box is the one Qt draws on the main window's title bar.
-        MAIN_WINDOW_SPOT="90 240"
-        CLOSE_MAIN_WINDOW="xdotool mousemove 381 66 click 1"
+        # Mutter 43 puts the main window near the top left and the author window to its right,
+        # mutter 48 both in the middle, the author window over the main window but for its left
+        # edge.
+        PLACED_BY_RULES=yes
+        CLOSE_MAIN_WINDOW=click_close_box
         ;;
     gnome-shell)
         # GNOME's shell asks the system bus for logins and accounts: a private bus stands in.
@@ -307,7 +329,7 @@ start_compositor() {
         gnome-shell --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
             >"$COMPOSITOR_LOG" 2>&1 &
         # Placed as under mutter, below the shell's top bar.
-        MAIN_WINDOW_SPOT="90 260"
+        PLACED_BY_RULES=yes
         ;;
     kwin)
         export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
@@ -338,6 +360,33 @@ start_compositor() {
     fi
 }
 
+# Where the compositor placed the main window, from a picture of the screen: its menu bar is the
+# only yellow run there while the author window is closed. Sets MAIN_WINDOW_SPOT, a point on the
+# form's left margin, which the author window leaves free, and CLOSE_BOX, the close box that Qt
+# draws on the title bar above the bar's right end; fails if the bar is not seen within ten
+# seconds.
+locate_main_window() {
+    wait_until 10 main_window_located || fail "the main window's menu bar is not on the screen"
+}
+
+main_window_located() {
+    local shot bar
+    shot=$(mktemp --suffix=.png)
+    im_import -window root "$shot"
+    bar=$(im_convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' \
+        -format '%@' info:)
+    rm -f "$shot"
+    [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 100 ] \
+        || return 1
+    local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]}
+    MAIN_WINDOW_SPOT="$((left + 8)) $((top + 120))"
+    CLOSE_BOX="$((left + width - 15)) $((top - 16))"
+}
+
+click_close_box() {
+    xdotool mousemove $CLOSE_BOX click 1
+}
+
 compositor_up_or_ended() {
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || ! kill -0 "$COMPOSITOR_PID" 2>/dev/null
 }
@@ -346,7 +395,8 @@ compositor_up_or_ended() {
 kwin_close_main_window() {
     local script=$XDG_RUNTIME_DIR/close.js
     cat >"$script" <<'SCRIPT'
-workspace.clientList().forEach(function (window) {
+// KWin 6 lists its windows by windowList, KWin 5 by clientList.
+(workspace.windowList ? workspace.windowList() : workspace.clientList()).forEach(function (window) {
     if (window.caption.indexOf("Orvanix") === 0)
         window.closeWindow();
 });

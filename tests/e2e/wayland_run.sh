@@ -17,6 +17,7 @@ errors=$XDG_RUNTIME_DIR/program-errors.log
 WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" 2> >(tee "$errors" >&2) &
 PROGRAM_PID=$!
 expect_accessible windows "frame|Orvanix © autor|modeless|active"
+[ -z "$PLACED_BY_RULES" ] || locate_main_window
 # The compositor's window is the only one on the X display; keys typed go through it, and the
 # pointer rests on the main window where the author window does not cover it.
 xdotool mousemove ${MAIN_WINDOW_SPOT:-400 300}
@@ -112,6 +113,7 @@ if [ -n "$CLOSE_MAIN_WINDOW" ]; then
     WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" &
     PROGRAM_PID=$!
     expect_accessible windows "$main_only"
+    [ -z "$PLACED_BY_RULES" ] || locate_main_window
     keys alt+a a
     expect_accessible windows "$author_on_top"
     $CLOSE_MAIN_WINDOW
