@@ -154,8 +154,14 @@ void MaskEditAccessible::insertText(int offset, const QString &text)
 
 void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
+    // Any program on the accessibility bus may send these offsets. An end of -1 is the text's
+    // end, as GTK's editable text has it; the range is kept within the text and taken in order.
+    if (endOffset == -1)
+        endOffset = characterCount();
+    const std::size_t start = std::min(position(startOffset), position(endOffset));
+    const std::size_t end = std::max(position(startOffset), position(endOffset));
     // The field takes the whole edited text through its rules, as it takes any outside edit.
     QString edited = field()->text();
-    edited.replace(startOffset, endOffset - startOffset, text);
+    edited.replace(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start), text);
     field()->setText(edited);
 }

@@ -130,6 +130,16 @@ TEST(MaskEdit, EditsByAssistiveTechnologyFollowTheFieldsRules)
         {"the point deleted", [&] { edit->deleteText(7, 8); }, "      7.750"},
         {"one blank deleted", [&] { edit->deleteText(0, 1); }, "      7.750"},
         {"a deletion", [&] { edit->deleteText(0, 11); }, "       .   "},
+        // Offsets as any client may send them, kept within the text.
+        {"a reversed range", [&] { edit->deleteText(8, 7); }, "      7.750"},
+        {"to the end, as -1", [&] { edit->deleteText(5, -1); }, "       .   "},
+        {"all, as 0 to -1", [&] { edit->deleteText(0, -1); }, "       .   "},
+        {"a far negative end", [&] { edit->deleteText(5, -100000); }, "      7.750"},
+        {"past the end", [&] { edit->deleteText(20, 25); }, "      7.750"},
+        {"an insertion before the start", [&] { edit->insertText(-3, QStringLiteral("9")); },
+            "9     7.750"},
+        {"an insertion past the end", [&] { edit->insertText(99, QStringLiteral("9")); },
+            "      7.750"},
     };
     for (const auto &e : edits) {
         window.decimal->setFieldText("7.750");
