@@ -54,21 +54,12 @@ button_is() {
     [ "$(button_dark)" = "$1" ]
 }
 
-# The size of the hours field's context menu, which is drawn in the interface font: the
-# program's window with the program's name alone for a title.
+# The size of the hours field's context menu, which is drawn in the interface font.
 context_menu_size() {
     xdotool mousemove --window "$WINDOW" 100 62 click 3
     wait_until 5 popup_shown || fail "the field's context menu did not open"
     popup_size
     keys Escape
-}
-
-popup_size() {
-    xwininfo -root -children | sed -n 's/.*"Orvanix": ("Orvanix" "Orvanix")  *\([0-9]*x[0-9]*\)+.*/\1/p'
-}
-
-popup_shown() {
-    [ -n "$(popup_size)" ]
 }
 
 expect_equal "button face dark before the portal runs" "$(button_dark)" 0

@@ -152,6 +152,16 @@ author_gone() {
     ! author_shown
 }
 
+# The size of the program's popup menu on screen, WIDTHxHEIGHT, if one is open: the program's
+# window with the program's name alone for a title.
+popup_size() {
+    xwininfo -root -children | sed -n 's/.*"Orvanix": ("Orvanix" "Orvanix")  *\([0-9]*x[0-9]*\)+.*/\1/p'
+}
+
+popup_shown() {
+    [ -n "$(popup_size)" ]
+}
+
 keys() {
     xdotool key --delay 40 "$@"
     sleep 0.15

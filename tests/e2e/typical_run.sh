@@ -44,7 +44,10 @@ expect_equal "icon sizes" "$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([
     | paste -sd ' ')" "Icon (32 x 32) Icon (64 x 64) Icon (128 x 128)"
 
 keys alt+a
-expect_accessible menus "popup menu|Autor"
+# Told apart when it fails: a menu that did not open, or one that a screen reader does not see.
+wait_until 20 accessible_is menus "popup menu|Autor" \
+    || fail "accessible menus: expected 'popup menu|Autor', got '$SEEN'; $(popup_shown \
+        && echo "the menu is open on the screen" || echo "no menu is open on the screen")"
 keys a
 wait_for_author
 # Opened, the author window is read whole, its addresses included.
