@@ -110,7 +110,7 @@ void MaskEditAccessible::setCursorPosition(int position)
 
 int MaskEditAccessible::selectionCount() const
 {
-    return field()->model().selectionLength() > 0 ? 1 : 0;
+    return field()->shownSelection().second > 0 ? 1 : 0;
 }
 
 void MaskEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
@@ -118,9 +118,9 @@ void MaskEditAccessible::selection(int selectionIndex, int *startOffset, int *en
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || selectionCount() == 0)
         return;
-    const MaskEditModel &model = field()->model();
-    *startOffset = static_cast<int>(model.selectionStart());
-    *endOffset = static_cast<int>(model.selectionStart() + model.selectionLength());
+    const auto [start, length] = field()->shownSelection();
+    *startOffset = static_cast<int>(start);
+    *endOffset = static_cast<int>(start + length);
 }
 
 void MaskEditAccessible::addSelection(int startOffset, int endOffset)

@@ -144,7 +144,7 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
     // Qt tells of the focus after this, and a screen reader then reads the field anew: a caret
     // event before that would have it take the focus for nothing new.
     toldCaret_ = model_.caret();
-    toldSelection_ = selectionToTell();
+    toldSelection_ = shownSelection();
     showModel();
 }
 
@@ -283,9 +283,9 @@ void MaskEdit::showModel()
     tellCaretAndSelection();
 }
 
-std::pair<std::size_t, std::size_t> MaskEdit::selectionToTell() const
+std::pair<std::size_t, std::size_t> MaskEdit::shownSelection() const
 {
-    if (model_.selectionLength() == 0)
+    if (model_.selectionLength() == 0 || !hasFocus())
         return {};
     return {model_.selectionStart(), model_.selectionLength()};
 }
@@ -293,7 +293,7 @@ std::pair<std::size_t, std::size_t> MaskEdit::selectionToTell() const
 void MaskEdit::tellCaretAndSelection()
 {
     const std::size_t caret = model_.caret();
-    const std::pair<std::size_t, std::size_t> selection = selectionToTell();
+    const std::pair<std::size_t, std::size_t> selection = shownSelection();
     if (caret != toldCaret_) {
         toldCaret_ = caret;
         QAccessibleTextCursorEvent event(this, static_cast<int>(caret));

@@ -31,6 +31,9 @@ public:
     void placeCaret(std::size_t position, bool extend);
     // Where the character at the position is drawn, in the field's coordinates.
     QRect characterRect(std::size_t position) const;
+    // The selection as the screen shows it, start and length: only the focused field shows its
+    // own, and the character marked at the caret is none. None: 0, 0.
+    std::pair<std::size_t, std::size_t> shownSelection() const;
 
 signals:
     void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);
@@ -60,7 +63,6 @@ private:
     void takeOutsideEdit(const QString &text);
     void showModel();
     void tellCaretAndSelection();
-    std::pair<std::size_t, std::size_t> selectionToTell() const; // start, length; none: 0, 0
 
     QString mask_;
     MaskEditModel model_;

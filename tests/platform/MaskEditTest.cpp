@@ -319,6 +319,9 @@ TEST(MaskEdit, TellsAssistiveTechnologyItsCaretAndOnlyRealSelections)
         {"End", [&] { QTest::keyClick(window.hours, Qt::Key_End); }, 5, -1, -1},
         {"select all", [&] { QTest::keyClick(window.hours, Qt::Key_A, Qt::ControlModifier); }, 5, 0,
             5},
+        // Only the focused field shows its selection, and only it tells of one.
+        {"the focus to another field", [&] { window.decimal->setFocus(); }, 5, -1, -1},
+        {"the focus back", [&] { window.hours->setFocus(); }, 5, 0, 5},
         {"Home", [&] { QTest::keyClick(window.hours, Qt::Key_Home); }, 0, -1, -1},
     };
     for (const auto &s : steps) {
