@@ -39,11 +39,18 @@ wait_until() {
 # Starts Xvfb on a free display number, its screen 1280x1024 or the size given, and exports
 # DISPLAY.
 start_display() {
-    local fd_file
+    local fd_file lock
     fd_file=$(mktemp)
+    # Xvfb takes the first number that no server has locked, and a server that has its socket but
+    # not yet its lock loses its socket file to another starting beside it; libxcb 1.17 (Debian 13)
+    # finds a server by that file alone. Tests side by side start their servers in turn.
+    touch /tmp/.orvanix-display-start 2>/dev/null || true
+    exec {lock}</tmp/.orvanix-display-start
+    flock "$lock"
     Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
     XVFB_PID=$!
     wait_until 20 test -s "$fd_file" || fail "Xvfb did not start"
+    exec {lock}<&-
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     trap stop_display EXIT
