@@ -39,7 +39,7 @@ QString MaskEditAccessible::text(QAccessible::Text type) const
 void MaskEditAccessible::setText(QAccessible::Text type, const QString &text)
 {
     if (type == QAccessible::Value)
-        field()->setText(text);
+        field()->takeOutsideEdit(text);
     else
         QAccessibleWidget::setText(type, text);
 }
@@ -160,8 +160,7 @@ void MaskEditAccessible::replaceText(int startOffset, int endOffset, const QStri
         endOffset = characterCount();
     const std::size_t start = std::min(position(startOffset), position(endOffset));
     const std::size_t end = std::max(position(startOffset), position(endOffset));
-    // The field takes the whole edited text through its rules, as it takes any outside edit.
     QString edited = field()->text();
     edited.replace(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start), text);
-    field()->setText(edited);
+    field()->takeOutsideEdit(edited);
 }

@@ -39,8 +39,8 @@ MaskEdit::MaskEdit(QWidget *parent)
         colours.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     setPalette(colours);
-    // Assistive technology edits the line edit's text directly; such an edit goes through the
-    // field's own rules, so that the field keeps its shape and shows what it reads back.
+    // Whatever sets the line edit's text itself goes through the field's own rules, so that the
+    // field keeps its shape and shows what it reads back.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
     QAccessible::installFactory(&MaskEditAccessible::create);
     showModel();
@@ -269,10 +269,7 @@ void MaskEdit::takeOutsideEdit(const QString &text)
 void MaskEdit::showModel()
 {
     const QScopedValueRollback<bool> showing(showing_, true);
-    const QString shown
-        = QString::fromLatin1(model_.text().data(), static_cast<qsizetype>(model_.size()));
-    if (QLineEdit::text() != shown)
-        QLineEdit::setText(shown);
+    showText(QString::fromLatin1(model_.text().data(), static_cast<qsizetype>(model_.size())));
     const auto start = static_cast<int>(model_.highlightStart());
     const auto length = static_cast<int>(model_.highlightLength());
     // Only the focused field shows its selection; the others keep theirs for when it returns.
@@ -281,6 +278,28 @@ void MaskEdit::showModel()
     else
         setCursorPosition(static_cast<int>(model_.caret()));
     tellCaretAndSelection();
+}
+
+void MaskEdit::showText(const QString &shown)
+{
+    const QString old = QLineEdit::text();
+    if (old == shown)
+        return;
+    if (old.size() != shown.size()) {
+        QLineEdit::setText(shown);
+        return;
+    }
+    // Only the run that changed is replaced, through the line edit's own editing: assistive
+    // technology is then told of the characters removed and inserted there, as a plain line
+    // edit tells of a keystroke, not of the whole text gone and come again.
+    qsizetype start = 0;
+    while (old[start] == shown[start])
+        ++start;
+    qsizetype end = shown.size();
+    while (old[end - 1] == shown[end - 1])
+        --end;
+    setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    insert(shown.mid(start, end - start));
 }
 
 std::pair<std::size_t, std::size_t> MaskEdit::shownSelection() const

@@ -25,6 +25,9 @@ public:
     const std::string &fieldText() const { return model_.text(); }
     // Fits the text into the positions and puts the caret at the first one.
     void setFieldText(std::string_view text);
+    // An edit from outside the keyboard, assistive technology's: the whole edited text, taken
+    // through the field's rules as pasted text is.
+    void takeOutsideEdit(const QString &text);
 
     const MaskEditModel &model() const { return model_; }
     // Moves the caret, or the selection's moving end when extending, as a click or a drag does.
@@ -60,8 +63,8 @@ private:
     void toClipboard(const std::string &text);
     void selectAllText();
     void refuse();
-    void takeOutsideEdit(const QString &text);
     void showModel();
+    void showText(const QString &shown);
     void tellCaretAndSelection();
 
     QString mask_;

@@ -125,9 +125,13 @@ def events(seconds):
             role, name = source.getRoleName(), source.name
         except Exception:
             role, name = "?", "?"
-        print(f"{event.type}|{role}|{name}", flush=True)
+        change = ""
+        if event.type.startswith("object:text-changed"):
+            # Where, how many characters, and which.
+            change = f"|{event.detail1}|{event.detail2}|{event.any_data}"
+        print(f"{event.type}|{role}|{name}{change}", flush=True)
 
-    kinds = ["focus:", "object:text-caret-moved", "window:activate"]
+    kinds = ["focus:", "object:text-caret-moved", "window:activate", "object:text-changed"]
     pyatspi.Registry.registerEventListener(heard, *kinds)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)

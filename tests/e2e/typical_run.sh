@@ -27,6 +27,10 @@ expect_accessible focused "Hodiny|    7|0|"
 # The focus is back in the hours field, caret at its first position: a digit overwrites there.
 type_text 9
 expect_accessible focused "Hodiny|9   7|1|"
+keys BackSpace
+expect_accessible focused "Hodiny|    7|0|"
+type_text 9
+expect_accessible focused "Hodiny|9   7|1|"
 
 keys shift+Tab
 expect_equal "hours" "$(copy_field_after_tab)" "9   7"
@@ -91,6 +95,14 @@ last_focus=$(grep -n '^focus:' "$events" | tail -n1 | cut -d: -f1)
 last_activation=$(grep -n '^window:activate' "$events" | tail -n1 | cut -d: -f1)
 [ "$last_focus" -gt "$last_activation" ] \
     || fail "the focus after the author window is not told after the main window's activation"
+# Each edit is told as the characters it changed, removed (-) and inserted (+) at their offset,
+# as a plain line edit tells them: a screen reader then speaks the typed or erased character,
+# not the whole field. A digit overwrites the blank at the caret, BackSpace blanks the digit
+# before it; the conversion back right-aligns the hours.
+edits=$(awk -F'|' '$1 ~ /^object:text-changed/ && $3 == "Hodiny" {
+    print ($1 ~ /delete/ ? "-" : "+") $4 "," $5 ":" $6 }' "$events" | paste -sd '>')
+expect_equal "the hours field's edits told" "$edits" \
+    "-0,1: >+0,1:7>-0,5:7    >+0,5:    7>-0,1: >+0,1:9>-0,1:9>+0,1: >-0,1: >+0,1:9"
 rm -f "$events"
 
 # The main window takes keys again, with the focus back in the decimal field.
