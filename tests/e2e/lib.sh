@@ -47,7 +47,9 @@ start_display() {
     touch /tmp/.orvanix-display-start 2>/dev/null || true
     exec {lock}</tmp/.orvanix-display-start
     flock "$lock"
-    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
+    # Not held by the server itself, which would keep the lock for as long as it runs.
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$fd_file" 2>/dev/null \
+        {lock}<&- &
     XVFB_PID=$!
     wait_until 20 test -s "$fd_file" || fail "Xvfb did not start"
     exec {lock}<&-
