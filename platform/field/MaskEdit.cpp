@@ -92,7 +92,11 @@ bool MaskEdit::handleEditKey(QKeyEvent *event)
         paste();
     else if (event->matches(QKeySequence::SelectAll))
         model_.selectAll();
-    else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+    else if (IsShortcut(event, Qt::ShiftModifier, Qt::Key_F10)) {
+        // As GTK's fields open theirs; the Menu key comes as a context-menu event.
+        const QRect caret = cursorRect();
+        showContextMenu(mapToGlobal(QPoint(caret.center().x(), caret.bottom())));
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
         return true; // overwrite-only fields keep no history
     else if (event->key() == Qt::Key_Backspace)
         model_.backspace();
@@ -207,16 +211,34 @@ void MaskEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    const bool hasText = !model_.selectedText().empty();
-    menu.addAction(tr("Vystrihnúť"), this, &MaskEdit::cut)->setEnabled(hasText);
-    menu.addAction(tr("Kopírovať"), this, &MaskEdit::copy)->setEnabled(hasText);
-    menu.addAction(tr("Prilepiť"), this, &MaskEdit::paste);
-    menu.addSeparator();
-    menu.addAction(tr("Vybrať všetko"), this, &MaskEdit::selectAllText);
-    AwaitFrameAnswerOnClose(&menu);
-    menu.exec(event->globalPos());
+    showContextMenu(event->globalPos());
     event->accept();
+}
+
+void MaskEdit::showContextMenu(const QPoint &globalPosition)
+{
+    if (contextMenu_ == nullptr) {
+        contextMenu_ = new QMenu(this);
+        contextMenu_->addAction(tr("Vystrihnúť"), this, &MaskEdit::cut);
+        contextMenu_->addAction(tr("Kopírovať"), this, &MaskEdit::copy);
+        contextMenu_->addAction(tr("Prilepiť"), this, &MaskEdit::paste);
+        contextMenu_->addSeparator();
+        contextMenu_->addAction(tr("Vybrať všetko"), this, &MaskEdit::selectAllText);
+        AwaitFrameAnswerOnClose(contextMenu_);
+    }
+    const bool hasText = !model_.selectedText().empty();
+    const QList<QAction *> actions = contextMenu_->actions();
+    actions[0]->setEnabled(hasText);
+    actions[1]->setEnabled(hasText);
+    // Read out by the field's name, as the field is.
+    if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(this))
+        contextMenu_->setAccessibleName(field->text(QAccessible::Name));
+    contextMenu_->exec(globalPosition);
+}
+
+QMenu *MaskEdit::openContextMenu() const
+{
+    return contextMenu_ != nullptr && contextMenu_->isVisible() ? contextMenu_ : nullptr;
 }
 
 void MaskEdit::copy()

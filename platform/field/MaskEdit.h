@@ -10,6 +10,8 @@
 
 #include <utility>
 
+class QMenu;
+
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     // The selection as the screen shows it, start and length: only the focused field shows its
     // own, and the character marked at the caret is none. None: 0, 0.
     std::pair<std::size_t, std::size_t> shownSelection() const;
+    // The field's context menu while it is open, else null.
+    QMenu *openContextMenu() const;
 
 signals:
     void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);
@@ -56,6 +60,7 @@ protected:
 
 private:
     bool handleEditKey(QKeyEvent *event);
+    void showContextMenu(const QPoint &globalPosition);
     void typeText(const QString &text);
     void copy();
     void cut();
@@ -67,6 +72,8 @@ private:
     void showText(const QString &shown);
     void tellCaretAndSelection();
 
+    // Made once and kept: a screen reader still asks for the chosen item after the menu closes.
+    QMenu *contextMenu_ = nullptr;
     QString mask_;
     MaskEditModel model_;
     bool showing_ = false;

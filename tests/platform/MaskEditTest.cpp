@@ -258,6 +258,47 @@ TEST(MaskEdit, ContextMenuPasteCannotPutALetterIn)
     EXPECT_EQ(window.hours->fieldText(), " 9   ");
 }
 
+// Opened by the Menu key or by Shift+F10, the context menu is in the accessibility tree, as the
+// field's child, by the field's name; closed, it is gone from it.
+TEST(MaskEdit, ContextMenuOpensByKeyAndIsSeenByAssistiveTechnology)
+{
+    FieldWindow window;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(window.hours);
+    const struct
+    {
+        const char *how;
+        std::function<void()> open;
+    } ways[] = {
+        {"the Menu key",
+            [&] {
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                    window.hours->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(window.hours, &event);
+            }},
+        {"Shift+F10", [&] { QTest::keyClick(window.hours, Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    for (const auto &w : ways) {
+        QString seenName;
+        int seenItems = 0;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << w.how;
+            ASSERT_EQ(field->childCount(), 1) << w.how;
+            QAccessibleInterface *popup = field->child(0);
+            ASSERT_NE(popup, nullptr) << w.how;
+            EXPECT_EQ(popup->object(), menu) << w.how;
+            EXPECT_EQ(field->indexOfChild(popup), 0) << w.how;
+            seenName = popup->text(QAccessible::Name);
+            seenItems = popup->childCount();
+            menu->close();
+        });
+        w.open();
+        EXPECT_EQ(seenName, QStringLiteral("Hodiny")) << w.how;
+        EXPECT_EQ(seenItems, 5) << w.how; // four items and the separator
+        EXPECT_EQ(field->childCount(), 0) << w.how;
+    }
+}
+
 TEST(MaskEdit, InputMethodTextIsTypedThroughTheMask)
 {
     FieldWindow window;
