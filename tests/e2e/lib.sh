@@ -37,22 +37,16 @@ wait_until() {
 }
 
 # Starts Xvfb on a free display number, its screen 1280x1024 or the size given, and exports
-# DISPLAY.
+# DISPLAY. The server does not reset when its last client leaves: a client that connected as the
+# one before it left was dropped with the reset, and could not connect (21 in 640 starts of
+# sixteen tests side by side, most on Debian 13; none with -noreset).
 start_display() {
-    local fd_file lock
+    local fd_file
     fd_file=$(mktemp)
-    # Xvfb takes the first number that no server has locked, and a server that has its socket but
-    # not yet its lock loses its socket file to another starting beside it; libxcb 1.17 (Debian 13)
-    # finds a server by that file alone. Tests side by side start their servers in turn.
-    touch /tmp/.orvanix-display-start 2>/dev/null || true
-    exec {lock}</tmp/.orvanix-display-start
-    flock "$lock"
-    # Not held by the server itself, which would keep the lock for as long as it runs.
-    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$fd_file" 2>/dev/null \
-        {lock}<&- &
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >"$fd_file" \
+        2>/dev/null &
     XVFB_PID=$!
     wait_until 20 test -s "$fd_file" || fail "Xvfb did not start"
-    exec {lock}<&-
     export DISPLAY=":$(head -n1 "$fd_file")"
     rm -f "$fd_file"
     trap stop_display EXIT

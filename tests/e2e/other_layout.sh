@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 program=$1
 
-# Set while the program runs: Xvfb goes back to its own keymap whenever its last client leaves.
+# Set while the program runs, as a user switches layouts.
 start_display
 start_program "$program"
 setxkbmap -layout ru,us
