@@ -341,8 +341,10 @@ start_compositor() {
         wait_until 20 test -S "$XDG_RUNTIME_DIR/system-bus" || fail "the stand-in system bus did not start"
         gnome-shell --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
             >"$COMPOSITOR_LOG" 2>&1 &
-        # Placed as under mutter, below the shell's top bar.
-        PLACED_BY_RULES=yes
+        # Placed as under mutter 43, below the shell's top bar. Only the soak runs here: the spot
+        # just keeps the pointer off the author window. A picture is no guide while the shell
+        # may still show its overview.
+        MAIN_WINDOW_SPOT="90 260"
         ;;
     kwin)
         export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
