@@ -3,7 +3,22 @@
 #include "ProgramIcon.h"
 #include "Unit2Autor.h"
 
+#include <algorithm>
+
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// A field as the window shows it, in words: its name and its value, or that it is empty.
+QString SpokenField(const MaskEdit *field)
+{
+    const QString shown = field->text().trimmed();
+    const bool empty
+        = std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
+    return field->accessibleName() + u' ' + (empty ? QStringLiteral("prázdne") : shown);
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : Form(parent)
 { }
@@ -32,11 +47,13 @@ std::string TForm1::text(DurationField which) const
 void TForm1::setText(DurationField which, const std::string &text)
 {
     field(which)->setFieldText(text);
+    written_.push_back(which);
 }
 
 void TForm1::setFocus(DurationField which)
 {
     field(which)->setFocus();
+    focusTarget_ = which;
 }
 
 MaskEdit *TForm1::field(DurationField which) const
@@ -67,8 +84,32 @@ void TForm1::fieldKeyDown(KeyCode key, void (*commit)(DurationFields &))
 {
     if (key == KeyEscape)
         closeForm();
-    if (key == KeyReturn || key == KeyEnter)
+    if (key == KeyReturn || key == KeyEnter) {
+        const QWidget *focusBefore = focusWidget();
+        written_.clear();
         commit(*this);
+        announceResults(focusBefore);
+    }
+}
+
+// A sighted user sees a conversion's results appear in the other fields; a blind user hears
+// where the focus went, then these, in the window's order.
+void TForm1::announceResults(const QWidget *focusBefore)
+{
+    MaskEdit *target = field(focusTarget_);
+    const bool focusMoved = target != focusBefore;
+    QStringList results;
+    for (DurationField which :
+        {DurationField::Hours, DurationField::Minutes, DurationField::Decimal}) {
+        const bool wasWritten
+            = std::find(written_.begin(), written_.end(), which) != written_.end();
+        // The focus announcement reads the value of the field it came to.
+        if (wasWritten && !(focusMoved && field(which) == target))
+            results << SpokenField(field(which));
+    }
+    if (!results.isEmpty())
+        target->announce(results.join(QStringLiteral(", ")),
+            focusMoved ? MaskEdit::Told::WithFocusAnnouncement : MaskEdit::Told::AtOnce);
 }
 
 void TForm1::MaskEdit1KeyDown(QObject *, KeyCode &Key, Qt::KeyboardModifiers)

@@ -6,6 +6,8 @@
 #include "Form.h"
 #include "ui_OrvanixUnit1.h"
 
+#include <vector>
+
 class TForm1 : public Form, public DurationFields
 {
     Q_OBJECT
@@ -34,9 +36,13 @@ private:
 
     // Escape closes the window, Return and Enter run the field's conversion.
     void fieldKeyDown(KeyCode key, void (*commit)(DurationFields &));
+    void announceResults(const QWidget *focusBefore);
     MaskEdit *field(DurationField field) const;
 
     Ui::TForm1 ui;
+    // What the running conversion wrote, and where it put the focus.
+    std::vector<DurationField> written_;
+    DurationField focusTarget_ = DurationField::Hours;
 };
 
 extern TForm1 *Form1;

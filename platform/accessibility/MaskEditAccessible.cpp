@@ -35,6 +35,8 @@ QString MaskEditAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
         return field()->text();
+    if (type == QAccessible::Description && !field()->focusAnnouncement().isEmpty())
+        return field()->focusAnnouncement();
     return QAccessibleWidget::text(type);
 }
 

@@ -1,6 +1,8 @@
 #include "MaskEdit.h"
 
 #include "Beep.h"
+#include "FieldNotice.h"
+#include "FieldNoticeAccessible.h"
 #include "FrameAnswer.h"
 #include "MaskEditAccessible.h"
 
@@ -43,6 +45,7 @@ MaskEdit::MaskEdit(QWidget *parent)
     // field keeps its shape and shows what it reads back.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
     QAccessible::installFactory(&MaskEditAccessible::create);
+    QAccessible::installFactory(&FieldNoticeAccessible::create);
     showModel();
 }
 
@@ -61,8 +64,23 @@ void MaskEdit::setFieldText(std::string_view text)
     showModel();
 }
 
+void MaskEdit::announce(const QString &message, Told when)
+{
+    if (when == Told::WithFocusAnnouncement) {
+        // Read with the focus, which assistive technology asks for once this handler is done;
+        // changed without an event, since a screen reader would read a changed description of
+        // the focused field as news.
+        focusAnnouncement_ = message;
+        return;
+    }
+    if (notice_ == nullptr)
+        notice_ = new FieldNotice(this);
+    notice_->tell(message);
+}
+
 void MaskEdit::keyPressEvent(QKeyEvent *event)
 {
+    focusAnnouncement_.clear();
     KeyCode key = KeyCodeFromQt(event->key());
     emit keyDown(key, event->modifiers());
     // Escape, Return and Enter belong to the owner; the field itself shows nothing of them.
@@ -154,6 +172,7 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
 
 void MaskEdit::focusOutEvent(QFocusEvent *event)
 {
+    focusAnnouncement_.clear();
     QLineEdit::focusOutEvent(event);
     showModel();
 }

@@ -10,6 +10,7 @@
 
 #include <utility>
 
+class FieldNotice;
 class QMenu;
 
 class MaskEdit : public QLineEdit
@@ -41,6 +42,17 @@ public:
     std::pair<std::size_t, std::size_t> shownSelection() const;
     // The field's context menu while it is open, else null.
     QMenu *openContextMenu() const;
+
+    // Tells assistive technology, once, of a result that the field itself does not show: with
+    // the focus announcement of a field that the focus has just come to (as its description),
+    // or at once, as a notification, in a field that kept the focus.
+    enum class Told { WithFocusAnnouncement, AtOnce };
+    void announce(const QString &message, Told when);
+    // The message that waits to be read with the focus announcement; empty once the field has
+    // had a key or lost the focus, so that it is not read again.
+    const QString &focusAnnouncement() const { return focusAnnouncement_; }
+    // The notice last told at once, as a notification; null before the first.
+    const FieldNotice *notice() const { return notice_; }
 
 signals:
     void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);
@@ -74,6 +86,8 @@ private:
 
     // Made once and kept: a screen reader still asks for the chosen item after the menu closes.
     QMenu *contextMenu_ = nullptr;
+    QString focusAnnouncement_;
+    FieldNotice *notice_ = nullptr;
     QString mask_;
     MaskEditModel model_;
     bool showing_ = false;

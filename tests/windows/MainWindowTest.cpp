@@ -2,13 +2,18 @@
 #include "SpaceReleases.h"
 #include "WindowFixture.h"
 
+#include "FieldNotice.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -141,6 +146,79 @@ TEST_F(MainWindowTest, TypicalRunConvertsThereAndBack)
     EXPECT_EQ(Focused(), main().MaskEdit1);
     EXPECT_EQ(main().MaskEdit1->model().caret(), 0U);
     EXPECT_FALSE(app()->terminated());
+}
+
+// What a screen reader reads of a field beyond its name and value: its description.
+std::string Description(MaskEdit *field)
+{
+    return QAccessible::queryAccessibleInterface(field)
+        ->text(QAccessible::Description)
+        .toStdString();
+}
+
+// The notification a field last told, as assistive technology reads it; empty when none.
+std::string Notified(MaskEdit *field)
+{
+    if (field->notice() == nullptr)
+        return {};
+    QAccessibleInterface *notice
+        = QAccessible::queryAccessibleInterface(const_cast<FieldNotice *>(field->notice()));
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent()->object(), field);
+    return notice->text(QAccessible::Name).toStdString();
+}
+
+// A blind user hears where the focus went and that field's value; the other results come with
+// that announcement, or as a notification when the focus stays, each once.
+TEST_F(MainWindowTest, EachResultIsToldWithTheFocusOrAsANotification)
+{
+    MaskEdit *hours = main().MaskEdit1;
+    MaskEdit *minutes = main().MaskEdit2;
+    MaskEdit *decimal = main().MaskEdit3;
+    const struct
+    {
+        const char *step;
+        std::function<void()> apply;
+        MaskEdit *focused;
+        const char *description;
+        const char *notified;
+    } steps[] = {
+        {"7 and Return in the hours",
+            [&] {
+                QTest::keyClicks(hours, "7");
+                QTest::keyClick(hours, Qt::Key_Return);
+            },
+            minutes, "Hodiny v destinnom vyjadrení 7.000", ""},
+        // Read once: the next key, whatever it is, drops it.
+        {"45 typed", [&] { QTest::keyClicks(minutes, "45"); }, minutes, "", ""},
+        // The one result is the value that the focus announcement reads.
+        {"Return in the minutes", [&] { QTest::keyClick(minutes, Qt::Key_Return); }, decimal, "",
+            ""},
+        {"Return in the decimal field", [&] { QTest::keyClick(decimal, Qt::Key_Return); }, hours,
+            "Minúty 45", ""},
+        {"Shift+Tab away and Tab back",
+            [&] {
+                QTest::keyClick(hours, Qt::Key_Backtab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            },
+            hours, "", ""},
+        {"100000 and Return in the decimal field, where the focus stays",
+            [&] {
+                decimal->setFocus();
+                QTest::keyClick(decimal, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(decimal, "100000");
+                QTest::keyClick(decimal, Qt::Key_Return);
+            },
+            decimal, "", "Hodiny prázdne, Minúty prázdne, Hodiny v destinnom vyjadrení prázdne"},
+    };
+    for (const auto &s : steps) {
+        s.apply();
+        ASSERT_EQ(Focused(), s.focused) << s.step;
+        EXPECT_EQ(Description(s.focused), s.description) << s.step;
+        EXPECT_EQ(Notified(s.focused), s.notified) << s.step;
+    }
+    EXPECT_EQ(Notified(hours), "");
+    EXPECT_EQ(Notified(minutes), "");
 }
 
 TEST_F(MainWindowTest, ModifiersAndTheKeypadEnterConvertToo)

@@ -1,0 +1,30 @@
+#include "FieldNoticeAccessible.h"
+
+#include "FieldNotice.h"
+
+#include <QWidget>
+
+FieldNoticeAccessible::FieldNoticeAccessible(FieldNotice *notice) : QAccessibleObject(notice)
+{ }
+
+QAccessibleInterface *FieldNoticeAccessible::create(const QString &, QObject *object)
+{
+    if (auto *notice = qobject_cast<FieldNotice *>(object))
+        return new FieldNoticeAccessible(notice);
+    return nullptr;
+}
+
+FieldNotice *FieldNoticeAccessible::notice() const
+{
+    return static_cast<FieldNotice *>(object());
+}
+
+QAccessibleInterface *FieldNoticeAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(notice()->field());
+}
+
+QString FieldNoticeAccessible::text(QAccessible::Text type) const
+{
+    return type == QAccessible::Name ? notice()->text() : QString();
+}
