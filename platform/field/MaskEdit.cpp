@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,7 +116,7 @@ bool MaskEdit::handleEditKey(QKeyEvent *event)
     else if (IsShortcut(event, Qt::ShiftModifier, Qt::Key_F10)) {
         // As GTK's fields open theirs; the Menu key comes as a context-menu event.
         const QRect caret = cursorRect();
-        showContextMenu(mapToGlobal(QPoint(caret.center().x(), caret.bottom())));
+        showContextMenu(mapToGlobal(QPoint(caret.center().x(), caret.bottom())), true);
     } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
         return true; // overwrite-only fields keep no history
     else if (event->key() == Qt::Key_Backspace)
@@ -230,11 +233,11 @@ void MaskEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void MaskEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    showContextMenu(event->globalPos());
+    showContextMenu(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
     event->accept();
 }
 
-void MaskEdit::showContextMenu(const QPoint &globalPosition)
+void MaskEdit::showContextMenu(const QPoint &globalPosition, bool fromKeyboard)
 {
     if (contextMenu_ == nullptr) {
         contextMenu_ = new QMenu(this);
@@ -252,6 +255,19 @@ void MaskEdit::showContextMenu(const QPoint &globalPosition)
     // Read out by the field's name, as the field is.
     if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(this))
         contextMenu_->setAccessibleName(field->text(QAccessible::Name));
+    // Opened from the keyboard, the menu starts on its first item, as GTK's do: a screen reader
+    // then reads that item, where a menu with none current is silent. Qt activates the main
+    // window again just after a popup opens; the item comes after that, or the screen reader
+    // reads the window's name over it. A key pressed meanwhile is not undone.
+    if (fromKeyboard) {
+        QTimer::singleShot(100, contextMenu_, [menu = contextMenu_] {
+            const QList<QAction *> items = menu->actions();
+            const auto first = std::find_if(items.begin(), items.end(),
+                [](const QAction *item) { return item->isEnabled() && !item->isSeparator(); });
+            if (menu->isVisible() && menu->activeAction() == nullptr && first != items.end())
+                menu->setActiveAction(*first);
+        });
+    }
     contextMenu_->exec(globalPosition);
 }
 

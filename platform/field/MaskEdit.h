@@ -72,7 +72,7 @@ protected:
 
 private:
     bool handleEditKey(QKeyEvent *event);
-    void showContextMenu(const QPoint &globalPosition);
+    void showContextMenu(const QPoint &globalPosition, bool fromKeyboard);
     void typeText(const QString &text);
     void copy();
     void cut();

@@ -264,23 +264,28 @@ TEST(MaskEdit, ContextMenuOpensByKeyAndIsSeenByAssistiveTechnology)
 {
     FieldWindow window;
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(window.hours);
+    const auto contextMenuEvent = [&](QContextMenuEvent::Reason reason) {
+        QContextMenuEvent event(reason, QPoint(5, 5), window.hours->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(window.hours, &event);
+    };
     const struct
     {
         const char *how;
         std::function<void()> open;
+        // From the keyboard, the first item is current, as a screen reader then reads it.
+        const char *current;
     } ways[] = {
-        {"the Menu key",
-            [&] {
-                QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                    window.hours->mapToGlobal(QPoint(5, 5)));
-                QApplication::sendEvent(window.hours, &event);
-            }},
-        {"Shift+F10", [&] { QTest::keyClick(window.hours, Qt::Key_F10, Qt::ShiftModifier); }},
+        {"the Menu key", [&] { contextMenuEvent(QContextMenuEvent::Keyboard); }, "Vystrihnúť"},
+        {"Shift+F10", [&] { QTest::keyClick(window.hours, Qt::Key_F10, Qt::ShiftModifier); },
+            "Vystrihnúť"},
+        {"a right click", [&] { contextMenuEvent(QContextMenuEvent::Mouse); }, ""},
     };
     for (const auto &w : ways) {
         QString seenName;
+        QString seenCurrent;
         int seenItems = 0;
-        QTimer::singleShot(0, [&] {
+        // Looked at once the menu has settled.
+        QTimer::singleShot(300, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr) << w.how;
             ASSERT_EQ(field->childCount(), 1) << w.how;
@@ -290,11 +295,14 @@ TEST(MaskEdit, ContextMenuOpensByKeyAndIsSeenByAssistiveTechnology)
             EXPECT_EQ(field->indexOfChild(popup), 0) << w.how;
             seenName = popup->text(QAccessible::Name);
             seenItems = popup->childCount();
+            if (menu->activeAction() != nullptr)
+                seenCurrent = menu->activeAction()->text();
             menu->close();
         });
         w.open();
         EXPECT_EQ(seenName, QStringLiteral("Hodiny")) << w.how;
         EXPECT_EQ(seenItems, 5) << w.how; // four items and the separator
+        EXPECT_EQ(seenCurrent.toStdString(), w.current) << w.how;
         EXPECT_EQ(field->childCount(), 0) << w.how;
     }
 }
