@@ -131,7 +131,8 @@ def events(seconds):
             change = f"|{event.detail1}|{event.detail2}|{event.any_data}"
         print(f"{event.type}|{role}|{name}{change}", flush=True)
 
-    kinds = ["focus:", "object:text-caret-moved", "window:activate", "object:text-changed"]
+    kinds = ["focus:", "object:text-caret-moved", "window:activate", "object:text-changed",
+             "object:text-selection-changed"]
     pyatspi.Registry.registerEventListener(heard, *kinds)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)

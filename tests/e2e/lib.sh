@@ -275,11 +275,27 @@ accessible() {
 # Records in FILE what a screen reader follows the focus by (accessible.py events), from now
 # until the run ends or stop_accessible_events; returns once the recording listens.
 start_accessible_events() {
-    accessible events "$(patient 120)" >"$1" 2>/dev/null &
+    # Appended to, so that marks written meanwhile stay in order.
+    accessible events "$(patient 120)" >>"$1" 2>/dev/null &
     EVENTS_PID=$!
     wait_until 20 grep -q '^listening$' "$1" || fail "the accessibility events are not recorded"
     # The program hears of a new listener through the registry, not at once.
     sleep 0.5
+}
+
+# Writes a mark into the recording FILE: what follows it was told after this point.
+#   mark_accessible_events FILE MARK
+mark_accessible_events() {
+    # What was told before has reached the recording.
+    sleep 0.3
+    echo "mark|$2" >>"$1"
+}
+
+# Whether the recording FILE holds an event of TYPE from the control NAME after MARK.
+#   told_after_mark FILE MARK TYPE NAME
+told_after_mark() {
+    awk -F'|' -v mark="$2" -v type="$3" -v name="$4" '$1 == "mark" && $2 == mark { after = 1 }
+        after && $1 == type && $3 == name { found = 1 } END { exit !found }' "$1"
 }
 
 stop_accessible_events() {

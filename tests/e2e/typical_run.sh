@@ -36,6 +36,12 @@ keys shift+Tab
 expect_equal "hours" "$(copy_field_after_tab)" "9   7"
 # Entered by Tab, a field is selected whole, and is read so.
 expect_accessible focused "Hodiny|9   7|5|0-5"
+# A selection whose end alone moves is told as changed too.
+mark_accessible_events "$events" "shift+Left"
+keys shift+Left
+expect_accessible focused "Hodiny|9   7|4|0-4"
+wait_until 10 told_after_mark "$events" "shift+Left" object:text-selection-changed Hodiny \
+    || fail "the selection's new end was not told"
 expect_equal "minutes" "$(copy_field_after_tab)" "   45"
 expect_equal "decimal hours" "$(copy_field_after_tab)" "      7.750"
 
