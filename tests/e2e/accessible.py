@@ -6,6 +6,8 @@
     accessible.py focused    the field with the focus: name, its text as a screen reader reads
                              it between bars, caret, then its selections as start-end,
                              separated by commas
+    accessible.py described  the field with the focus: name, then what a screen reader reads
+                             after its value (its description)
     accessible.py menus      the menus open: role, then name, a line each
     accessible.py reading    what a screen reader reads of the active dialog as it opens: the
                              texts of its labels that label nothing, in order, a line each
@@ -90,6 +92,12 @@ def focused(app):
             print(f"{node.name}|{read_text(text)}|{text.caretOffset}|{selections}")
 
 
+def described(app):
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_FOCUSED):
+            print(f"{node.name}|{node.description}")
+
+
 def menus(app):
     for node in descendants(app):
         if node.getRole() == pyatspi.ROLE_POPUP_MENU \
@@ -145,6 +153,6 @@ if __name__ == "__main__":
     elif sys.argv[1] == "applications":
         named_applications()
     else:
-        verbs = {"fields": fields, "windows": windows, "focused": focused, "menus": menus,
-                 "reading": reading}
+        verbs = {"fields": fields, "windows": windows, "focused": focused, "described": described,
+                 "menus": menus, "reading": reading}
         verbs[sys.argv[1]](application())

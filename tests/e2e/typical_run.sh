@@ -19,11 +19,15 @@ expect_accessible focused "Hodiny|     |0|"
 type_text 7
 keys Return
 expect_accessible focused "Minúty|     |0|"
+# Results shown in another field are read after the field the focus came to, until its next key.
+expect_accessible described "Minúty|Hodiny v destinnom vyjadrení 7.000"
 type_text 45
+expect_accessible described "Minúty|"
 keys Return
 expect_accessible focused "Hodiny v destinnom vyjadrení|      7.750|0|"
 keys Return
 expect_accessible focused "Hodiny|    7|0|"
+expect_accessible described "Hodiny|Minúty 45"
 # The focus is back in the hours field, caret at its first position: a digit overwrites there.
 type_text 9
 expect_accessible focused "Hodiny|9   7|1|"
