@@ -4,8 +4,10 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -75,11 +77,18 @@ bool waiting = false;
 
 } // namespace
 
+bool FrameAnswerRaceIn(const QVersionNumber &qt)
+{
+    return qt < QVersionNumber(6, 4, 3);
+}
+
 void AwaitFrameAnswer(QWidget *window)
 {
     constexpr int kAnswerTimeoutMs = 100;
+    // Qt's Wayland plugin comes with the Qt it runs on.
+    static const bool race = FrameAnswerRaceIn(QLibraryInfo::version());
     QWindow *handle = window->windowHandle();
-    if (waiting || handle == nullptr || handle->handle() == nullptr || !handle->isExposed()
+    if (!race || waiting || handle == nullptr || handle->handle() == nullptr || !handle->isExposed()
         || !OnWayland())
         return;
     waiting = true;
