@@ -53,7 +53,6 @@ void TForm1::setText(DurationField which, const std::string &text)
 void TForm1::setFocus(DurationField which)
 {
     field(which)->setFocus();
-    focusTarget_ = which;
 }
 
 MaskEdit *TForm1::field(DurationField which) const
@@ -96,7 +95,10 @@ void TForm1::fieldKeyDown(KeyCode key, void (*commit)(DurationFields &))
 // where the focus went, then these, in the window's order.
 void TForm1::announceResults(const QWidget *focusBefore)
 {
-    MaskEdit *target = field(focusTarget_);
+    // Each conversion ends by putting the focus in one of the fields.
+    auto *target = qobject_cast<MaskEdit *>(focusWidget());
+    if (target == nullptr)
+        return;
     const bool focusMoved = target != focusBefore;
     QStringList results;
     for (DurationField which :

@@ -40,9 +40,8 @@ private:
     MaskEdit *field(DurationField field) const;
 
     Ui::TForm1 ui;
-    // What the running conversion wrote, and where it put the focus.
+    // The fields the running conversion wrote.
     std::vector<DurationField> written_;
-    DurationField focusTarget_ = DurationField::Hours;
 };
 
 extern TForm1 *Form1;

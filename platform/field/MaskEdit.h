@@ -52,7 +52,7 @@ public:
     // had a key or lost the focus, so that it is not read again.
     const QString &focusAnnouncement() const { return focusAnnouncement_; }
     // The notice last told at once, as a notification; null before the first.
-    const FieldNotice *notice() const { return notice_; }
+    FieldNotice *notice() const { return notice_; }
 
 signals:
     void keyDown(KeyCode &key, Qt::KeyboardModifiers modifiers);

@@ -161,8 +161,7 @@ std::string Notified(MaskEdit *field)
 {
     if (field->notice() == nullptr)
         return {};
-    QAccessibleInterface *notice
-        = QAccessible::queryAccessibleInterface(const_cast<FieldNotice *>(field->notice()));
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(field->notice());
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(notice->parent()->object(), field);
     return notice->text(QAccessible::Name).toStdString();
