@@ -1,79 +1,117 @@
 #include "FrameAnswer.h"
 
+#include "FrameAnswerWaits.h"
 #include "WindowManagerHints.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLibraryInfo>
-#include <QPointer>
+#include <QPlatformSurfaceEvent>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 namespace {
 
-// Qt's Wayland client delivers a window's update request once no frame of the window waits
-// for an answer: at once, or when the answer has been taken in.
-class FrameWatch : public QObject
+// Twice as long as Qt waits before it takes a window as not drawn: a late answer that Qt has
+// given up on still gets its time.
+constexpr int kDeadlineMs = 200;
+
+class FrameAnswerGuard : public QObject
 {
 public:
-    FrameWatch(QWidget *widget, QEventLoop *wait)
-        : widget_(widget), window_(widget->windowHandle()), wait_(wait)
-    {
-        widget_->installEventFilter(this);
-        window_->installEventFilter(this);
-    }
-    ~FrameWatch() override
-    {
-        if (widget_)
-            widget_->removeEventFilter(this);
-        if (window_)
-            window_->removeEventFilter(this);
-    }
+    FrameAnswerGuard() { QCoreApplication::instance()->installEventFilter(this); }
 
-    bool windowGone() const { return !window_ || window_->handle() == nullptr; }
-    bool painted() const { return painted_; }
-    void forgetPaints() { painted_ = false; }
+    bool waiting() const { return !loops_.empty(); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == window_ && event->type() == QEvent::UpdateRequest) {
-            wait_->quit();
+        if (event->type() == QEvent::PlatformSurface) {
+            if (auto *window = qobject_cast<QWindow *>(watched)) {
+                const auto type = static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType();
+                // Qt hides a window before it destroys its native one.
+                if (type == QPlatformSurfaceEvent::SurfaceCreated)
+                    connect(window, &QWindow::visibleChanged, this,
+                        &FrameAnswerGuard::visibleChanged, Qt::UniqueConnection);
+            }
+            return false;
+        }
+        if (loops_.empty()
+            || (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose))
+            return false;
+        if (auto *window = qobject_cast<QWindow *>(watched); window && waits_.awaits(window)) {
+            if (event->type() == QEvent::Expose) {
+                waits_.painted(window);
+                wake();
+                return false;
+            }
+            waits_.updateDelivered(window);
+            wake();
             // Not passed on: Qt would paint the window again, and that frame would wait for an
             // answer of its own.
             return true;
         }
-        // A paint sent on its way (the widgets' own update request) or an exposure makes a new
-        // frame.
-        if ((watched == widget_ && event->type() == QEvent::UpdateRequest)
-            || (watched == window_ && event->type() == QEvent::Expose))
-            painted_ = true;
+        // The widgets' own update request is a paint on its way.
+        if (auto *widget = qobject_cast<QWidget *>(watched);
+            widget != nullptr && widget->isWindow() && waits_.awaits(widget->windowHandle())) {
+            waits_.painted(widget->windowHandle());
+            wake();
+        }
         return false;
     }
 
 private:
-    // The compositor may take the window down meanwhile (a popup's dismissal).
-    QPointer<QWidget> widget_;
-    QPointer<QWindow> window_;
-    QEventLoop *wait_;
-    bool painted_ = false;
-};
-
-class CloseAfterFrameAnswer : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void visibleChanged(bool visible)
     {
-        if (event->type() == QEvent::Close)
-            AwaitFrameAnswer(static_cast<QWidget *>(watched));
-        return false;
+        if (!visible)
+            await(static_cast<QWindow *>(sender()));
     }
+
+    void await(QWindow *window)
+    {
+        // Not while the application object is taken down: no loop runs any more.
+        if (window->handle() == nullptr || QCoreApplication::closingDown())
+            return;
+        waits_.begin(window, QDeadlineTimer(kDeadlineMs, Qt::PreciseTimer));
+        QEventLoop loop;
+        loops_.push_back(&loop);
+        // Wakes the loop when the deadline has come, should nothing else.
+        QTimer atDeadline;
+        atDeadline.setTimerType(Qt::PreciseTimer);
+        connect(&atDeadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        atDeadline.start(kDeadlineMs);
+        while (!waits_.done(window)) {
+            if (window->handle() == nullptr) {
+                waits_.gone(window);
+                break;
+            }
+            // The innermost loop asks for every waiting window.
+            for (FrameAnswerWaits::Window waiting : waits_.takeRequests())
+                static_cast<QWindow *>(const_cast<void *>(waiting))->requestUpdate();
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        loops_.pop_back();
+        waits_.end(window);
+        // The wait around this one may have been answered meanwhile.
+        wake();
+    }
+
+    // What the innermost wait is told: it looks again at what to ask and whether it is done.
+    void wake()
+    {
+        if (!loops_.empty())
+            loops_.back()->quit();
+    }
+
+    FrameAnswerWaits waits_;
+    std::vector<QEventLoop *> loops_;
 };
 
-bool waiting = false;
+FrameAnswerGuard *guard = nullptr;
 
 } // namespace
 
@@ -82,40 +120,22 @@ bool FrameAnswerRaceIn(const QVersionNumber &qt)
     return qt < QVersionNumber(6, 4, 3);
 }
 
-void AwaitFrameAnswer(QWidget *window)
+void GuardWindowsUntilFrameAnswered()
 {
-    constexpr int kAnswerTimeoutMs = 100;
     // Qt's Wayland plugin comes with the Qt it runs on.
-    static const bool race = FrameAnswerRaceIn(QLibraryInfo::version());
-    QWindow *handle = window->windowHandle();
-    if (!race || waiting || handle == nullptr || handle->handle() == nullptr || !handle->isExposed()
-        || !OnWayland())
-        return;
-    waiting = true;
-    QEventLoop wait;
-    FrameWatch watch(window, &wait);
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &wait, [&wait] { wait.exit(1); });
-    timeout.start(kAnswerTimeoutMs);
-    // A delivered request means no frame waits, but the thread that took the last answer in
-    // may still hold the window's frame lock for a moment. The next request takes that lock,
-    // so two requests delivered in a row with no paint between leave the thread done with the
-    // window.
-    bool answered = false;
-    while (!answered && !watch.windowGone()) {
-        watch.forgetPaints();
-        bool timedOut = false;
-        for (int request = 0; request < 2 && !timedOut && !watch.windowGone(); ++request) {
-            handle->requestUpdate();
-            timedOut = wait.exec(QEventLoop::ExcludeUserInputEvents) != 0;
-        }
-        answered = timedOut || !watch.painted();
-    }
-    waiting = false;
+    if (FrameAnswerRaceIn(QLibraryInfo::version()) && OnWayland())
+        GuardEveryWindowUntilFrameAnswered();
 }
 
-void AwaitFrameAnswerOnClose(QWidget *popup)
+void GuardEveryWindowUntilFrameAnswered()
 {
-    popup->installEventFilter(new CloseAfterFrameAnswer(popup));
+    if (guard != nullptr)
+        return;
+    guard = new FrameAnswerGuard;
+    guard->setParent(QCoreApplication::instance());
+}
+
+bool FrameAnswerWaiting()
+{
+    return guard != nullptr && guard->waiting();
 }

@@ -9,23 +9,29 @@
 // mutex" is printed when a later window is destroyed on the same memory. The answer comes a
 // frame after each paint, so a window closed within a frame of its last paint meets it: a menu
 // closed by a key typed right after the key that opened it, about once in a few hundred
-// openings on a loaded machine. Qt's own menus and dialogs meet it too.
+// openings on a loaded machine.
 //
 // Qt fixed it in 6.5.0 ("Fix frame sync related to unprotected multithread access", qtwayland
 // commit eaa7c263) and in 6.4.3 (its cherry-pick 551a788f); with those nothing waits.
+//
+// Every window of the process waits, the program's own and those Qt makes itself (menus,
+// tooltips, message boxes): the guard meets each one when Qt is about to take its native window
+// down, hidden or destroyed. During the wait, window-system input (keys, clicks, the pointer)
+// stays queued, in its order, for after it; everything else goes on: timers, D-Bus messages,
+// assistive technology's actions and input-method commits. A window hidden from inside a wait
+// joins it.
 
 class QVersionNumber;
-class QWidget;
 
 // Whether Qt's Wayland client of this version has the race.
 bool FrameAnswerRaceIn(const QVersionNumber &qt);
 
-// Waits until the compositor has answered the last frame `window` showed, at most 100 ms (Qt
-// waits as long before taking a window as not drawn). Input waits meanwhile, in its order;
-// other events go on. Returns at once where the running Qt has no race, off Wayland, for a
-// window not shown, and when called again from inside the wait.
-void AwaitFrameAnswer(QWidget *window);
+// From now on, every window waits before its native window goes, at most 200 ms; nothing is
+// done where the running Qt has no race or off Wayland. Called once the application object
+// exists, before any window.
+void GuardWindowsUntilFrameAnswered();
+// The same whatever Qt and window system run; the window system must deliver update requests.
+void GuardEveryWindowUntilFrameAnswered();
 
-// `popup` waits for the answer to its last frame whenever it closes: a menu closes as soon as a
-// key or a click chooses.
-void AwaitFrameAnswerOnClose(QWidget *popup);
+// Whether a window is waiting now (the loop that runs is the wait's).
+bool FrameAnswerWaiting();

@@ -3,7 +3,6 @@
 #include "Beep.h"
 #include "FieldNotice.h"
 #include "FieldNoticeAccessible.h"
-#include "FrameAnswer.h"
 #include "MaskEditAccessible.h"
 
 #include <QAccessible>
@@ -246,7 +245,6 @@ void MaskEdit::showContextMenu(const QPoint &globalPosition, bool fromKeyboard)
         contextMenu_->addAction(tr("Prilepiť"), this, &MaskEdit::paste);
         contextMenu_->addSeparator();
         contextMenu_->addAction(tr("Vybrať všetko"), this, &MaskEdit::selectAllText);
-        AwaitFrameAnswerOnClose(contextMenu_);
     }
     const bool hasText = !model_.selectedText().empty();
     const QList<QAction *> actions = contextMenu_->actions();

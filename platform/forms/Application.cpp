@@ -5,6 +5,7 @@
 #include "FontConfigurationLoad.h"
 #include "Form.h"
 #include "FormAccessible.h"
+#include "FrameAnswer.h"
 #include "GnomeInterfaceWatch.h"
 #include "GnomeLook.h"
 #include "OneMallocArena.h"
@@ -56,6 +57,7 @@ void ContinueStartup()
         gnomeSettings.emplace(); // the answer travels while the windows are built
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();
+    GuardWindowsUntilFrameAnswered();
     SubstituteTheLayoutFace();
 }
 

@@ -3,7 +3,6 @@
 #include "AccessKeyShortcuts.h"
 #include "AccessKeys.h"
 #include "Application.h"
-#include "FrameAnswer.h"
 #include "IconHandOver.h"
 #include "LayoutFonts.h"
 #include "Placement.h"
@@ -38,8 +37,6 @@ void Form::setVisible(bool visible)
 {
     if (visible)
         build();
-    else if (isVisible())
-        AwaitFrameAnswer(this);
     QMainWindow::setVisible(visible);
 }
 
@@ -166,7 +163,6 @@ void Form::finishSetup()
     for (QMenu *menu : findChildren<QMenu *>()) {
         AssignAccessKeys(menu->actions());
         GrabMenuAccessKeys(menu);
-        AwaitFrameAnswerOnClose(menu);
         // The popup is a window of its own: named as the menu, it tells which menu is open.
         menu->setAccessibleName(menu->menuAction()->iconText());
     }
