@@ -8,11 +8,13 @@
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +29,11 @@ public:
     FrameAnswerGuard() { QCoreApplication::instance()->installEventFilter(this); }
 
     bool waiting() const { return !loops_.empty(); }
+
+    void afterWaits(QObject *context, std::function<void()> work)
+    {
+        later_.push_back({context, std::move(work)});
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -98,6 +105,10 @@ private:
         waits_.end(window);
         // The wait around this one may have been answered meanwhile.
         wake();
+        if (loops_.empty())
+            for (auto &[context, work] : std::exchange(later_, {}))
+                if (context)
+                    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
     }
 
     // What the innermost wait is told: it looks again at what to ask and whether it is done.
@@ -109,6 +120,7 @@ private:
 
     FrameAnswerWaits waits_;
     std::vector<QEventLoop *> loops_;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> later_;
 };
 
 FrameAnswerGuard *guard = nullptr;
@@ -138,4 +150,12 @@ void GuardEveryWindowUntilFrameAnswered()
 bool FrameAnswerWaiting()
 {
     return guard != nullptr && guard->waiting();
+}
+
+void AfterFrameAnswers(QObject *context, std::function<void()> work)
+{
+    if (FrameAnswerWaiting())
+        guard->afterWaits(context, std::move(work));
+    else
+        QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
 }

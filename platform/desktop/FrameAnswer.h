@@ -21,6 +21,9 @@
 // assistive technology's actions and input-method commits. A window hidden from inside a wait
 // joins it.
 
+#include <functional>
+
+class QObject;
 class QVersionNumber;
 
 // Whether Qt's Wayland client of this version has the race.
@@ -35,3 +38,6 @@ void GuardEveryWindowUntilFrameAnswered();
 
 // Whether a window is waiting now (the loop that runs is the wait's).
 bool FrameAnswerWaiting();
+
+// Runs `work` from the event loop once no window waits; nothing if `context` is gone by then.
+void AfterFrameAnswers(QObject *context, std::function<void()> work);

@@ -3,6 +3,7 @@
 #include "AccessKeyShortcuts.h"
 #include "AccessKeys.h"
 #include "Application.h"
+#include "FrameAnswer.h"
 #include "IconHandOver.h"
 #include "LayoutFonts.h"
 #include "Placement.h"
@@ -74,6 +75,13 @@ int Form::showModal()
             raise();
             activateWindow();
         }
+        return ModalResultNone;
+    }
+    // Asked while a window going waits for the compositor (assistive technology presses a
+    // menu item while the menu closes): displayed after the wait, not inside it. Should the
+    // menu's own choice display it first, this request finds it displayed.
+    if (FrameAnswerWaiting()) {
+        AfterFrameAnswers(this, [this] { showModal(); });
         return ModalResultNone;
     }
     build();

@@ -230,4 +230,18 @@ TEST_F(FrameAnswerGuardTest, NeverAnsweredEndsAtTheDeadline)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(FrameAnswerGuardTest, WorkAskedForDuringAWaitRunsAfterIt)
+{
+    QWidget window;
+    show(&window);
+    QObject context;
+    std::vector<std::string> order;
+    QTimer::singleShot(
+        0, [&] { AfterFrameAnswers(&context, [&] { order.push_back("after the wait"); }); });
+    window.hide();
+    order.push_back("hidden");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<std::string> {"hidden", "after the wait"}));
+}
+
 } // namespace

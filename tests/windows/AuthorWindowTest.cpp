@@ -2,6 +2,8 @@
 #include "SpaceReleases.h"
 #include "WindowFixture.h"
 
+#include "FrameAnswer.h"
+
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
@@ -102,6 +104,40 @@ TEST_F(AuthorWindowTest, TheMenuItemPressedAgainDuringTheDisplayOpensNoSecondOne
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(app()->modalForm(), nullptr);
     EXPECT_FALSE(app()->terminated()) << "the first display went on after the second one";
+}
+
+// Assistive technology may press a menu item while the menu, chosen from the keyboard, waits
+// for the compositor before it goes: the author window opens once, after the wait, not inside
+// it and then again for the menu's own choice.
+TEST_F(AuthorWindowTest, AnItemPressedWhileTheMenuGoesOpensOneDisplay)
+{
+    GuardEveryWindowUntilFrameAnswered();
+    int displays = 0;
+    QTimer closeEach;
+    QObject::connect(&closeEach, &QTimer::timeout, [&] {
+        if (QApplication::activeWindow() == Form2 && app()->modalForm() == Form2) {
+            ++displays;
+            QTest::keyClick(author().Button1, Qt::Key_K);
+        }
+    });
+    closeEach.start(10);
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, main().Autor1);
+    bool pressedInsideTheWait = false;
+    QTimer::singleShot(0, [&] {
+        pressedInsideTheWait = FrameAnswerWaiting();
+        QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < items->childCount(); ++i)
+            if (items->child(i)->text(QAccessible::Name) == QStringLiteral("Autor programu"))
+                items->child(i)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+    });
+    QTest::keyClick(menu, Qt::Key_A);
+    QTest::qWait(300);
+    EXPECT_TRUE(pressedInsideTheWait);
+    EXPECT_EQ(displays, 1);
+    EXPECT_FALSE(Form2->isVisible());
 }
 
 // A menu opened from the author window (its scroll bars' context menu, when the window is
