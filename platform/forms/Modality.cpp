@@ -4,6 +4,7 @@
 #include "WindowManagerHints.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -135,8 +136,11 @@ void Modality::bringBack()
     const QWidget *focused = WindowOf(QGuiApplication::focusWindow());
     if (hasHadKeyboard_ && focused != nullptr && focused != modal
         && blocks(QGuiApplication::focusWindow())) {
+        QPointer<Form> shown = modal;
         modal->hide();
-        modal->show();
+        // Hiding may wait for the compositor, and the display may end meanwhile.
+        if (shown && current() == shown)
+            shown->show();
     }
 }
 
