@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -186,21 +187,55 @@ void Application::showException(const std::exception &error)
         activeWindow(), applicationName(), QString::fromStdString(text), QMessageBox::Ok);
 }
 
+QWidget *Application::activateKeyWindow(QObject *receiver)
+{
+    // The window system may hand a key to a window before Qt has taken that window as active
+    // (under Wayland the activation waits for a round trip to the compositor), or before it
+    // has moved its own focus to a window just shown: the key's shortcuts would be looked for
+    // in the window active before, and an access key typed into a window just shown would be
+    // lost. The form that takes the key is the active window.
+    auto *handle = qobject_cast<QWindow *>(receiver);
+    if (handle == nullptr || activePopupWidget() != nullptr)
+        return nullptr;
+    QWidget *target = modality_.keyTarget(handle);
+    Form *form = qobject_cast<Form *>(target);
+    if (form == nullptr) {
+        const QWidgetList windows = topLevelWidgets();
+        const auto own = std::find_if(windows.begin(), windows.end(),
+            [handle](const QWidget *window) { return window->windowHandle() == handle; });
+        form = own != windows.end() ? qobject_cast<Form *>(*own) : nullptr;
+    }
+    if (form != nullptr && form != activeWindow() && form->isVisible()) {
+        // Deprecated from Qt 6.5 for asking the window system for the activation, which is
+        // not wanted here: the window system has sent the key already.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        setActiveWindow(form);
+        QT_WARNING_POP
+    }
+    return target;
+}
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     // Once terminating, the event in hand is the last one handled.
     if (terminated_ && IsInput(event->type()))
         return true;
+    // Offered first to the form that will take the key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (QWidget *now = activateKeyWindow(receiver))
+            return notify(now->windowHandle(), event);
+    }
+    // A key typed right after the one that closed a window, or opened a modal one, goes on, in
+    // order, to the form that has the focus now.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (QWidget *now = modality_.keyTarget(receiver))
+            return notify(now->windowHandle(), event);
+    }
     if (event->type() != QEvent::Close && IsInput(event->type()) && modality_.blocks(receiver)) {
         if (event->type() == QEvent::MouseButtonPress)
             modality_.bringBackSoon();
         return true;
-    }
-    // A key typed right after the one that closed a modal window goes on, in order, to the form
-    // that has the focus now.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        if (QWidget *now = modality_.keyTarget(receiver))
-            return notify(now->windowHandle(), event);
     }
     // Handlers catch their own errors (Form::guard); this is the last net for anything else.
     try {

@@ -67,6 +67,9 @@ public:
 
 private:
     void adopt(Form *form, std::function<void()> forget);
+    // Makes the form that takes a key the active window, if it is not yet; returns that form
+    // where it is not the window the key came to.
+    QWidget *activateKeyWindow(QObject *receiver);
     // GNOME's settings as the portal answered them at start, applied; empty off GNOME or
     // without an answer.
     std::optional<GnomeInterface> takeGnomeAnswer();

@@ -149,11 +149,13 @@ QWidget *Modality::keyTarget(QObject *receiver) const
     auto *window = qobject_cast<QWindow *>(receiver);
     if (window == nullptr)
         return nullptr;
-    Form *form = qobject_cast<Form *>(WindowOf(window));
-    if (form == nullptr)
+    QWidget *widget = WindowOf(window);
+    if (widget == nullptr)
         return nullptr;
-    if (form->isVisible() && !ending(form))
+    auto *form = qobject_cast<Form *>(widget);
+    const bool gone = !widget->isVisible() || (form != nullptr && ending(form));
+    if (!gone && !blocks(window))
         return nullptr;
     Form *now = current() != nullptr ? current() : mainForm_;
-    return now != nullptr && now != form && now->isVisible() ? now : nullptr;
+    return now != nullptr && now != widget && now->isVisible() ? now : nullptr;
 }

@@ -38,8 +38,10 @@ public:
     // Brings the modal window back once the event in hand is done, however often it is asked
     // meanwhile: a click on a blocked window shows the user where the input goes.
     void bringBackSoon();
-    // For a key that the window system sent to a form just before its display ended (typed right
-    // after the key that closed it) or that is no longer shown: the form that takes keys now.
+    // For a key that the window system sent to a window before it caught up with the program:
+    // to a form whose display has ended or that is no longer shown, to a menu gone (a key typed
+    // right after the one that closed it), or to a form blocked by a display that has just
+    // begun: the form that takes keys now. Null when the window itself takes the key.
     QWidget *keyTarget(QObject *receiver) const;
 
 private:

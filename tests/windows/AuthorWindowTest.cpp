@@ -140,6 +140,40 @@ TEST_F(AuthorWindowTest, AnItemPressedWhileTheMenuGoesOpensOneDisplay)
     EXPECT_FALSE(Form2->isVisible());
 }
 
+// The window system may send a key to the window that had the keyboard before the author
+// window was shown, or before Qt took the author window as active: its access key still
+// closes it.
+TEST_F(AuthorWindowTest, ItsAccessKeySentBeforeItIsActiveClosesIt)
+{
+    main().Autor1->popup(Form1->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return main().Autor1->isVisible(); }));
+    main().Autor1->hide();
+    const struct
+    {
+        const char *name;
+        QWindow *window;
+    } rows[] = {
+        {"the main window", Form1->windowHandle()},
+        {"the menu's window, gone", main().Autor1->windowHandle()},
+    };
+    for (const auto &row : rows) {
+        ASSERT_TRUE(WaitUntilActive(Form1)) << row.name;
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { app()->terminate(); });
+        giveUp.start(2000);
+        bool activeBefore = true;
+        QTimer::singleShot(0, [&] {
+            activeBefore = QApplication::activeWindow() == Form2;
+            QTest::keyClick(row.window, Qt::Key_K);
+        });
+        Form2->showModal();
+        EXPECT_FALSE(activeBefore) << row.name;
+        EXPECT_FALSE(app()->terminated()) << row.name << ": the key was lost";
+        EXPECT_FALSE(Form2->isVisible()) << row.name;
+    }
+}
+
 // A menu opened from the author window (its scroll bars' context menu, when the window is
 // small) takes input during the display: Escape closes it.
 TEST_F(AuthorWindowTest, AMenuOfTheDisplayedWindowTakesItsKeys)
