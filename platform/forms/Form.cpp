@@ -91,6 +91,11 @@ int Form::showModal()
     if (previousWindow == this)
         previousWindow = nullptr;
     QPointer<QWidget> previousFocus = previousWindow ? previousWindow->focusWidget() : nullptr;
+    // Chosen from a menu, the display may begin before the menu bar has given the focus back:
+    // the focus goes back to where it was before the menu bar took it.
+    if (auto *owner = qobject_cast<Form *>(previousWindow.data());
+        owner != nullptr && qobject_cast<QMenuBar *>(previousFocus.data()) != nullptr)
+        previousFocus = owner->focusBeforeMenu_.data();
 
     modalResult_ = ModalResultNone;
     application->modality().begin(this);
@@ -174,8 +179,13 @@ void Form::finishSetup()
         // The popup is a window of its own: named as the menu, it tells which menu is open.
         menu->setAccessibleName(menu->menuAction()->iconText());
     }
-    if (auto *bar = qobject_cast<QMenuBar *>(menuWidget()))
+    if (auto *bar = qobject_cast<QMenuBar *>(menuWidget())) {
         AssignAccessKeys(bar->actions());
+        connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget *old, QWidget *now) {
+            if (now == bar && old != nullptr && old != bar && old->window() == this)
+                focusBeforeMenu_ = old;
+        });
+    }
     for (QLabel *label : findChildren<QLabel *>()) {
         if (const char key = AccessKeyOf(label->text().toStdString()); key && label->buddy()) {
             QWidget *buddy = label->buddy();

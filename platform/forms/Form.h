@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <exception>
 #include <optional>
@@ -92,6 +93,8 @@ private:
     void reportError(const std::exception &error);
 
     QWidget *activeControl_ = nullptr;
+    // Where the focus was before the menu bar took it for its menus.
+    QPointer<QWidget> focusBeforeMenu_;
     bool placed_ = false;
     // Where the window was when its last display ended.
     std::optional<QRect> keptPlace_;

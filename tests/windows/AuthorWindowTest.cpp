@@ -174,6 +174,19 @@ TEST_F(AuthorWindowTest, ItsAccessKeySentBeforeItIsActiveClosesIt)
     }
 }
 
+// The window system may hand the keyboard to the menu late, while the menu goes: the menu bar
+// then keeps the focus it took for the menu, and the display begins with it focused. When the
+// display ends the focus goes back to the field, where the next keys are meant.
+TEST_F(AuthorWindowTest, ADisplayBegunWhileTheMenuBarHoldsTheFocusEndsOnTheField)
+{
+    ASSERT_TRUE(WaitUntilActive(Form1));
+    main().MaskEdit1->setFocus();
+    main().MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    WhenActive(Form2, [] { QTest::keyClick(author().Button1, Qt::Key_K); });
+    Form2->showModal();
+    EXPECT_EQ(Form1->focusWidget(), main().MaskEdit1);
+}
+
 // A menu opened from the author window (its scroll bars' context menu, when the window is
 // small) takes input during the display: Escape closes it.
 TEST_F(AuthorWindowTest, AMenuOfTheDisplayedWindowTakesItsKeys)
