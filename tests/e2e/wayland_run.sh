@@ -3,6 +3,9 @@
 # private Xvfb that passes real key events and clicks on to the program:
 #   wayland_run.sh PROGRAM weston|mutter|kwin          the typical run and the author window
 #   wayland_run.sh PROGRAM weston|mutter|kwin soak N   N openings and closings of it
+#   wayland_run.sh PROGRAM weston|mutter|kwin mixed N  N rounds of every kind of window going:
+#       the field's context menu closed by Escape and by a choice, a conversion repainting the
+#       window, and the author window, seen open each time
 # The fields and windows are read back through the accessibility bus, which does not depend on
 # the display server. Runs under its own session bus (dbus-run-session).
 . "$(dirname "$0")/lib.sh"
@@ -38,9 +41,42 @@ alive() {
     expect_heap_intact "$1"
 }
 
+context_menu_open() {
+    SEEN=$(accessible menus 2>/dev/null || true)
+    [[ $SEEN == "popup menu|"* ]]
+}
+
+expect_context_menu() {
+    wait_until 20 context_menu_open || fail "the field's context menu did not open, $1"
+}
+
+if [ "${3:-}" = mixed ]; then
+    for round in $(seq "$4"); do
+        type_text "$((round % 10))"
+        keys Return
+        keys Menu
+        expect_context_menu "by the Menu key at round $round"
+        keys Escape
+        keys shift+F10
+        expect_context_menu "by Shift+F10 at round $round"
+        keys Down Return
+        keys alt+a a
+        expect_accessible windows "$author_on_top"
+        keys k
+        alive "at round $round"
+    done
+    expect_accessible windows "$main_only"
+    keys Escape
+    expect_exit_zero
+    expect_heap_intact "at the end"
+    echo "wayland mixed soak under $compositor: $4 rounds, 1 passed, 0 failed"
+    exit 0
+fi
+
 if [ "${3:-}" = soak ]; then
     for opening in $(seq "$4"); do
         keys alt+a a
+        expect_accessible windows "$author_on_top"
         keys k
         alive "at opening $opening"
     done
