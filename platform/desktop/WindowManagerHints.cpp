@@ -23,16 +23,20 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
+// The X server's connection, or null off X11.
+xcb_connection_t *X11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Qt's offscreen platform answers for X11 without a connection.
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 void MarkModalForWindowManager(QWindow *window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || window == nullptr)
-        return;
-    // Qt's offscreen platform answers for X11 without a connection.
-    xcb_connection_t *connection = x11->connection();
-    if (connection == nullptr)
+    xcb_connection_t *connection = X11Connection();
+    if (connection == nullptr || window == nullptr)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
@@ -54,6 +58,16 @@ void MarkModalForWindowManager(QWindow *window)
     states.push_back(modal);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
         static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_flush(connection);
+}
+
+void HandKeyboardTo(QWindow *window)
+{
+    xcb_connection_t *connection = X11Connection();
+    if (connection == nullptr || window == nullptr || !window->isExposed())
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT,
+        static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
     xcb_flush(connection);
 }
 

@@ -10,5 +10,10 @@ class QWindow;
 // The program blocks the other windows itself. Nothing on other window systems.
 void MarkModalForWindowManager(QWindow *window);
 
+// Under X11, gives the keyboard to `window` at once, as a window going hands it back: the window
+// manager moves the focus only after the going window is unmapped, and a key typed meanwhile
+// reaches no window. Nothing on other window systems, or when `window` is not shown.
+void HandKeyboardTo(QWindow *window);
+
 // Whether the program runs through Qt's Wayland plugin.
 bool OnWayland();

@@ -116,6 +116,9 @@ int Form::showModal()
     modalLoop_ = nullptr;
 
     keptPlace_ = geometry();
+    // The keys typed right after the one that ended the display go to the window it returns to.
+    if (previousWindow)
+        HandKeyboardTo(previousWindow->windowHandle());
     hide();
     application->modality().end(this);
     if (previousWindow) {

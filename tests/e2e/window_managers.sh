@@ -5,6 +5,7 @@
 # the main window's field in order. Under kwin, with its focus-stealing prevention at its
 # strictest: the author window gets the keyboard and gives it back, and minimised alone it comes
 # back when the main window is activated. Under mutter: each display keeps the window's place.
+# Under each: K and Escape typed back to back close the author window and end the program.
 . "$(dirname "$0")/lib.sh"
 program=$1
 manager=$2
@@ -70,6 +71,17 @@ mutter)
         "${places[0]} ${places[0]} ${places[0]}"
     ;;
 esac
+
+# K and Escape typed back to back, as queued keys are handled when the program lags behind:
+# the author window closes and Escape ends the program, each time. The window manager hands
+# the keyboard over only after the author window is gone.
+for try in $(seq 10); do
+    open_author
+    xdotool key --delay 0 k Escape
+    wait_until 10 program_ended || fail "K and Escape back to back did not end the program (try $try)"
+    expect_exit_zero
+    start_program "$program"
+done
 
 keys Escape
 expect_exit_zero
