@@ -88,6 +88,10 @@ int Form::showModal()
     auto *application = Application::instance();
     // Where the focus was, so that it goes back there when the display ends.
     QPointer<QWidget> previousWindow = QApplication::activeWindow();
+    // Under Wayland Qt may hold no window as active while a menu goes: the display returns to
+    // the main window.
+    if (previousWindow == nullptr)
+        previousWindow = application->mainForm();
     if (previousWindow == this)
         previousWindow = nullptr;
     QPointer<QWidget> previousFocus = previousWindow ? previousWindow->focusWidget() : nullptr;

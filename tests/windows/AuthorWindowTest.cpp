@@ -177,14 +177,32 @@ TEST_F(AuthorWindowTest, ItsAccessKeySentBeforeItIsActiveClosesIt)
 // The window system may hand the keyboard to the menu late, while the menu goes: the menu bar
 // then keeps the focus it took for the menu, and the display begins with it focused. When the
 // display ends the focus goes back to the field, where the next keys are meant.
+// Under Wayland Qt may also hold no window as active while the menu goes.
 TEST_F(AuthorWindowTest, ADisplayBegunWhileTheMenuBarHoldsTheFocusEndsOnTheField)
 {
-    ASSERT_TRUE(WaitUntilActive(Form1));
-    main().MaskEdit1->setFocus();
-    main().MainMenu1->setFocus(Qt::MenuBarFocusReason);
-    WhenActive(Form2, [] { QTest::keyClick(author().Button1, Qt::Key_K); });
-    Form2->showModal();
-    EXPECT_EQ(Form1->focusWidget(), main().MaskEdit1);
+    const struct
+    {
+        const char *name;
+        bool mainActive;
+        QWidget *field;
+    } rows[] = {
+        {"the main window active", true, main().MaskEdit1},
+        {"no window active", false, main().MaskEdit2},
+    };
+    for (const auto &row : rows) {
+        ASSERT_TRUE(WaitUntilActive(Form1)) << row.name;
+        row.field->setFocus();
+        main().MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        if (!row.mainActive) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(nullptr);
+            QT_WARNING_POP
+        }
+        WhenActive(Form2, [] { QTest::keyClick(author().Button1, Qt::Key_K); });
+        Form2->showModal();
+        EXPECT_EQ(Form1->focusWidget(), row.field) << row.name;
+    }
 }
 
 // A menu opened from the author window (its scroll bars' context menu, when the window is
