@@ -387,8 +387,17 @@ start_compositor() {
     if [ "$1" = gnome-shell ]; then
         # The shell starts in its overview, which a window shown then stays behind.
         wait_until 30 grep -q "GNOME Shell started" "$COMPOSITOR_LOG" || fail "gnome-shell did not start"
-        xdotool key Escape
+        # Left through the shell's own property, not a key the shell may not yet take.
+        wait_until 20 overview_closed || fail "gnome-shell's overview did not close"
     fi
+}
+
+overview_closed() {
+    local shell=(--session --dest org.gnome.Shell --object-path /org/gnome/Shell)
+    gdbus call "${shell[@]}" --method org.freedesktop.DBus.Properties.Set \
+        org.gnome.Shell OverviewActive '<false>' >/dev/null 2>&1 || return 1
+    [ "$(gdbus call "${shell[@]}" --method org.freedesktop.DBus.Properties.Get \
+        org.gnome.Shell OverviewActive 2>/dev/null)" = "(<false>,)" ]
 }
 
 # Where the compositor placed the main window, from a picture of the screen: its menu bar is the

@@ -76,7 +76,8 @@ fi
 if [ "${3:-}" = soak ]; then
     for opening in $(seq "$4"); do
         keys alt+a a
-        expect_accessible windows "$author_on_top"
+        wait_until 20 accessible_is windows "$author_on_top" \
+            || fail "the author window did not open at opening $opening: '$SEEN'"
         keys k
         alive "at opening $opening"
     done
