@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -198,13 +197,7 @@ QWidget *Application::activateKeyWindow(QObject *receiver)
     if (handle == nullptr || activePopupWidget() != nullptr)
         return nullptr;
     QWidget *target = modality_.keyTarget(handle);
-    Form *form = qobject_cast<Form *>(target);
-    if (form == nullptr) {
-        const QWidgetList windows = topLevelWidgets();
-        const auto own = std::find_if(windows.begin(), windows.end(),
-            [handle](const QWidget *window) { return window->windowHandle() == handle; });
-        form = own != windows.end() ? qobject_cast<Form *>(*own) : nullptr;
-    }
+    auto *form = qobject_cast<Form *>(target != nullptr ? target : WindowOf(handle));
     if (form != nullptr && form != activeWindow() && form->isVisible()) {
         // Deprecated from Qt 6.5 for asking the window system for the activation, which is
         // not wanted here: the window system has sent the key already.

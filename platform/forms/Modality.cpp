@@ -9,9 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The top-level widget that an event's receiver belongs to, or null.
 QWidget *WindowOf(QObject *receiver)
 {
     if (auto *window = qobject_cast<QWindow *>(receiver)) {
@@ -25,8 +22,6 @@ QWidget *WindowOf(QObject *receiver)
             return widget->window();
     return nullptr;
 }
-
-} // namespace
 
 Modality::Modality()
 {

@@ -13,6 +13,10 @@ class Form;
 class QWidget;
 class QWindow;
 
+// The top-level widget that an event's receiver (a widget or a native window) belongs to, or
+// null.
+QWidget *WindowOf(QObject *receiver);
+
 class Modality : public QObject
 {
 public:
