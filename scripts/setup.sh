@@ -8,7 +8,8 @@ set -euo pipefail
 
 # Names that both Debian 12 and 13 have; clang and libclang-rt-dev stand for each release's own
 # version (14 and 19).
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2
+    qt6-wayland-dev qt6-wayland-dev-tools libwayland-dev)
 if [ "${1:-}" = --tests ]; then
     shift
     packages+=(

@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include "AccessibleFocus.h"
+#include "Beep.h"
+#include "CompositorBell.h"
 #include "ErrorText.h"
 #include "FontConfigurationLoad.h"
 #include "Form.h"
@@ -58,6 +60,8 @@ void ContinueStartup()
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();
     GuardWindowsUntilFrameAnswered();
+    if (ConnectCompositorBell())
+        ReplaceBeep(&RingCompositorBell); // QApplication::beep rings on X11 only
     SubstituteTheLayoutFace();
 }
 

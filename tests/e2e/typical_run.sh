@@ -6,9 +6,14 @@
 # and keeps its frame).
 . "$(dirname "$0")/lib.sh"
 program=$1
+bell_watch=$2
 
 start_display
 start_accessibility
+rings=$(mktemp)
+# Ends with the display.
+"$bell_watch" >"$rings" &
+wait_until 10 grep -q watching "$rings" || fail "the bell could not be watched"
 start_program "$program"
 events=$(mktemp)
 start_accessible_events "$events"
@@ -35,6 +40,12 @@ keys BackSpace
 expect_accessible focused "Hodiny|    7|0|"
 type_text 9
 expect_accessible focused "Hodiny|9   7|1|"
+# A refused key rings the bell once; the accepted ones before it rang nothing.
+type_text x
+expect_accessible focused "Hodiny|9   7|1|"
+wait_until 5 test "$(grep -c bell "$rings")" -ge 1 || fail "the refused key rang no bell"
+sleep 0.3
+expect_equal "bells" "$(grep -c bell "$rings")" 1
 
 keys shift+Tab
 expect_equal "hours" "$(copy_field_after_tab)" "9   7"

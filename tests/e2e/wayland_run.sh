@@ -163,4 +163,32 @@ if [ -n "$CLOSE_MAIN_WINDOW" ]; then
     $CLOSE_MAIN_WINDOW
     expect_exit_zero
 fi
-echo "wayland run under $compositor: 1 passed, 0 failed"
+# A refused key rings the compositor's bell, once, where the compositor offers one (mutter 43
+# GNOME's shell global, mutter 47 and KWin 6 the freedesktop.org bell); an accepted key rings
+# nothing. Read from the client's own protocol log.
+protocol=$XDG_RUNTIME_DIR/protocol.log
+WAYLAND_DEBUG=client WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" \
+    2>"$protocol" &
+PROGRAM_PID=$!
+expect_accessible windows "$main_only"
+bells() { grep -cE -- '-> (xdg_system_bell_v1@[0-9]+\.ring|gtk_shell1@[0-9]+\.system_bell)\(' "$protocol"; }
+offered=no
+! grep -qE 'wl_registry@[0-9]+\.global\([0-9]+, "(xdg_system_bell_v1|gtk_shell1)"' "$protocol" \
+    || offered=yes
+case $compositor in
+mutter | gnome-shell) [ $offered = yes ] || fail "$compositor offered no bell" ;;
+esac
+[ $offered = yes ] && per_refusal=1 || per_refusal=0
+hours_taken() { [[ $(accessible fields 2>/dev/null) == "Hodiny|5"* ]]; }
+type_text 5
+wait_until 3 hours_taken || fail "the digit was not taken"
+expect_equal "bells after an accepted key" "$(bells || true)" 0
+type_text x
+sleep 0.5
+expect_equal "bells after a refused key" "$(bells || true)" "$per_refusal"
+type_text yz
+sleep 0.5
+expect_equal "bells after three refused keys" "$(bells || true)" "$((3 * per_refusal))"
+keys Escape
+expect_exit_zero
+echo "wayland run under $compositor: a bell offered: $offered; 1 passed, 0 failed"

@@ -13,6 +13,7 @@ deb=$(ls "$work"/orvanix_*.deb)
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/Orvanix \
+    ./usr/lib/orvanix/modules/wayland-bell.so \
     ./usr/share/applications/sk.orvanix.Orvanix.desktop \
     ./usr/share/metainfo/sk.orvanix.Orvanix.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/sk.orvanix.Orvanix.png \
