@@ -95,5 +95,7 @@ bool TakeGnomeSetting(GnomeInterface &settings, const QString &key, const QVaria
         return Take(value, settings.cursorBlinkTime);
     if (key == QLatin1String("cursor-blink-timeout"))
         return Take(value, settings.cursorBlinkTimeout);
+    if (key == QLatin1String("text-scaling-factor"))
+        return Take(value, settings.textScalingFactor);
     return false;
 }

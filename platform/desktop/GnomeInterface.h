@@ -20,6 +20,7 @@ struct GnomeInterface
     bool cursorBlink = true;
     int cursorBlinkTime = 1200; // milliseconds a full blink takes
     int cursorBlinkTimeout = 10; // seconds without input after which blinking stops
+    double textScalingFactor = 1.0; // Large Text: 1.25
 };
 
 // Where the settings portal answers, and the settings' namespace.

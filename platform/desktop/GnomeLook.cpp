@@ -169,3 +169,11 @@ void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret)
     caret.setFlashTime(FlashTime(settings));
     caret.setWait(BlinkingWait(settings));
 }
+
+double WindowScale(const GnomeInterface &settings, bool onWayland)
+{
+    const double factor = settings.textScalingFactor;
+    if (!onWayland || !(factor >= 0.5 && factor <= 3.0))
+        return 1.0;
+    return factor;
+}

@@ -34,3 +34,7 @@ std::optional<QFont> InterfaceFont(std::string_view fontName);
 int FlashTime(const GnomeInterface &settings);
 std::optional<std::chrono::milliseconds> BlinkingWait(const GnomeInterface &settings);
 QPalette DarkPalette();
+// How much larger the windows are drawn for GNOME's text scaling, within the range GNOME's own
+// settings allow (1 for any other value). Under Wayland only: on X11 the factor reaches Qt as
+// the X resources' font DPI, and Qt scales every window already.
+double WindowScale(const GnomeInterface &settings, bool onWayland);

@@ -13,6 +13,7 @@
 #include "OneMallocArena.h"
 #include "StartupEnvironment.h"
 #include "StartupMessages.h"
+#include "WindowManagerHints.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -105,6 +106,7 @@ void Application::adopt(Form *form, std::function<void()> forget)
 {
     forms_.emplace_back(form);
     forgetForms_.push_back(std::move(forget));
+    form->setLayoutScale(layoutScale_);
     // The main window is what the user waits for: it alone is built and gets its native
     // window at once. The others are built and get their native windows when first shown,
     // and cost nothing until then.
@@ -137,7 +139,7 @@ std::optional<GnomeInterface> Application::takeGnomeAnswer()
         return std::nullopt;
     std::optional<GnomeInterface> settings = gnomeSettings->answer();
     if (settings)
-        ApplyGnomeLook(*settings, caretRest_);
+        applyGnomeSettings(*settings);
     return settings;
 }
 
@@ -147,8 +149,19 @@ void Application::followGnomeSettings(const std::optional<GnomeInterface> &setti
         return;
     // Once the window is on its way; a portal that did not answer is asked again when it starts.
     gnomeWatch_ = std::make_unique<GnomeInterfaceWatch>(settings.value_or(GnomeInterface {}),
-        [this](const GnomeInterface &changed) { ApplyGnomeLook(changed, caretRest_); });
+        [this](const GnomeInterface &changed) { applyGnomeSettings(changed); });
     gnomeSettings.reset();
+}
+
+void Application::applyGnomeSettings(const GnomeInterface &settings)
+{
+    ApplyGnomeLook(settings, caretRest_);
+    const double scale = WindowScale(settings, OnWayland());
+    if (scale == layoutScale_)
+        return;
+    layoutScale_ = scale;
+    for (const std::unique_ptr<Form> &form : forms_)
+        form->setLayoutScale(scale);
 }
 
 void Application::runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags)

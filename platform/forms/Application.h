@@ -75,6 +75,8 @@ private:
     std::optional<GnomeInterface> takeGnomeAnswer();
     // From now on, GNOME's changes are applied as they come.
     void followGnomeSettings(const std::optional<GnomeInterface> &settings);
+    // GNOME's look, and its text scaling to every window.
+    void applyGnomeSettings(const GnomeInterface &settings);
 
     std::vector<std::unique_ptr<Form>> forms_;
     // What resets each form's reference, in the order of forms_.
@@ -86,4 +88,6 @@ private:
     // GTK's cursor blink timeout.
     CaretRest caretRest_ {std::chrono::seconds(10)};
     std::unique_ptr<GnomeInterfaceWatch> gnomeWatch_;
+    // How much larger than described every window is drawn.
+    double layoutScale_ = 1.0;
 };

@@ -30,8 +30,28 @@ void Form::build()
     if (built_)
         return;
     built_ = true;
-    const LayoutFonts fonts(this);
-    setup();
+    {
+        const LayoutFonts fonts(this);
+        setup();
+    }
+    if (layoutScale_ != 1.0)
+        setLayoutScale(layoutScale_);
+}
+
+void Form::setLayoutScale(double factor)
+{
+    layoutScale_ = factor;
+    if (!built_)
+        return;
+    if (!layoutBasis_) {
+        if (factor == 1.0)
+            return;
+        layoutBasis_.emplace(this);
+    }
+    layoutBasis_->apply(factor);
+    // The place kept from the last display keeps the new size.
+    if (keptPlace_)
+        keptPlace_->setSize(size());
 }
 
 void Form::setVisible(bool visible)

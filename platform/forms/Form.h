@@ -6,6 +6,7 @@
 // escaping them is shown instead of unwinding through Qt.
 
 #include "KeyCodes.h"
+#include "LayoutScale.h"
 
 #include <QEventLoop>
 #include <QMainWindow>
@@ -49,6 +50,10 @@ public:
 
     // The control that gets the focus whenever the window is shown.
     void setActiveControl(QWidget *control);
+
+    // Draws the window `factor` times as large as its description, text and boxes together;
+    // a window not built yet is built so.
+    void setLayoutScale(double factor);
 
 protected:
     // The derived window's description and bindings, run by build() with the fonts of the
@@ -101,4 +106,7 @@ private:
     int modalResult_ = ModalResultNone;
     QEventLoop *modalLoop_ = nullptr;
     bool built_ = false;
+    double layoutScale_ = 1.0;
+    // The measures as built, taken when the window is first scaled.
+    std::optional<LayoutScale> layoutBasis_;
 };

@@ -18,7 +18,7 @@ void ScrollIntoView(QScrollBar *bar, int start, int length, int view)
 
 } // namespace
 
-void FitScrollAreas(QWidget *window)
+void FitScrollAreaContents(QWidget *window)
 {
     for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
         QWidget *content = area->widget();
@@ -28,6 +28,16 @@ void FitScrollAreas(QWidget *window)
         for (const QWidget *child : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             reach |= child->geometry();
         content->setMinimumSize(reach.right() + 1, reach.bottom() + 1);
+    }
+}
+
+void FitScrollAreas(QWidget *window)
+{
+    FitScrollAreaContents(window);
+    for (QScrollArea *area : window->findChildren<QScrollArea *>()) {
+        QWidget *content = area->widget();
+        if (content == nullptr)
+            continue;
         QObject::connect(
             qApp, &QApplication::focusChanged, area, [area, content](QWidget *, QWidget *now) {
                 if (now == nullptr || !content->isAncestorOf(now))

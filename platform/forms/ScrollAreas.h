@@ -7,3 +7,5 @@ class QWidget;
 
 // For every scroll area of `window`.
 void FitScrollAreas(QWidget *window);
+// Only the reach, again, once the controls have been moved or resized.
+void FitScrollAreaContents(QWidget *window);

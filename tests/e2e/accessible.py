@@ -8,6 +8,8 @@
                              separated by commas
     accessible.py described  the field with the focus: name, then what a screen reader reads
                              after its value (its description)
+    accessible.py sizes      the program's windows on screen: name, then width x height, a line
+                             each
     accessible.py menus      the menus open: role, then name, a line each
     accessible.py reading    what a screen reader reads of the active dialog as it opens: the
                              texts of its labels that label nothing, in order, a line each
@@ -71,6 +73,15 @@ def windows(app):
         modal = "modal" if state.contains(pyatspi.STATE_MODAL) else "modeless"
         active = "active" if state.contains(pyatspi.STATE_ACTIVE) else "inactive"
         print(f"{window.getRoleName()}|{window.name}|{modal}|{active}")
+
+
+def sizes(app):
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(f"{window.name}|{extents.width}x{extents.height}")
 
 
 def read_text(text):
@@ -154,5 +165,5 @@ if __name__ == "__main__":
         named_applications()
     else:
         verbs = {"fields": fields, "windows": windows, "focused": focused, "described": described,
-                 "menus": menus, "reading": reading}
+                 "menus": menus, "reading": reading, "sizes": sizes}
         verbs[sys.argv[1]](application())

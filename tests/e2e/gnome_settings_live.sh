@@ -3,7 +3,7 @@
 # desktop's settings served by the settings portal from a private keyfile: a portal that never
 # answers does not hold the window back; started before the portal, the program does not start
 # it, and takes the dark style once it starts; then GNOME's dark style switch and a new
-# interface font reach it without a restart.
+# interface font reach it without a restart, and its text scaling leaves the windows to Qt.
 . "$(dirname "$0")/lib.sh"
 program=$1
 
@@ -81,6 +81,13 @@ larger() {
     [ "${size%x*}" -gt "${small%x*}" ] && [ "${size#*x}" -gt "${small#*x}" ]
 }
 wait_until 2 larger || fail "the new interface font did not arrive: menu $small, then $(context_menu_size)"
+
+# On X11 the text scaling factor reaches Qt as the font DPI, which scales the windows itself: the
+# program does not scale them again.
+gsettings set org.gnome.desktop.interface text-scaling-factor 2.0
+sleep 1
+expect_equal "main window size" "$(xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" \
+    336x188
 
 # Nothing else changed: the field still takes keys, and converts.
 type_text 7

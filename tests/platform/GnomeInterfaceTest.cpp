@@ -113,12 +113,16 @@ TEST(GnomeInterface, AValueOfAnotherTypeKeepsTheDefault)
         {"cursor-blink-time", 900, true},
         {"cursor-blink-time", 900, false}, // unchanged
         {"font-name", QStringLiteral("Cantarell 11"), true},
+        {"text-scaling-factor", 1, false},
+        {"text-scaling-factor", QStringLiteral("1.25"), false},
+        {"text-scaling-factor", 1.25, true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TakeGnomeSetting(settings, QLatin1String(c.key), c.value), c.taken) << c.key;
     EXPECT_EQ(settings.cursorBlinkTime, 900);
     EXPECT_TRUE(settings.cursorBlink);
     EXPECT_EQ(settings.fontName, "Cantarell 11");
+    EXPECT_EQ(settings.textScalingFactor, 1.25);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -148,6 +149,37 @@ TEST(GnomeLook, ValuesThatQtCannotTakeAreNotUsed)
         settings.cursorBlinkTimeout = c.timeout;
         EXPECT_EQ(FlashTime(settings), c.flashTime) << c.blinkTime;
         EXPECT_EQ(BlinkingWait(settings), c.wait) << c.timeout;
+    }
+}
+
+// GNOME's Large Text under Wayland; on X11 Qt has it already, from the font DPI.
+TEST(GnomeLook, TheTextScalingFactorScalesTheWindowsUnderWaylandOnly)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double factor;
+        bool onWayland;
+        double scale;
+    } cases[] = {
+        {1.0, true, 1.0},
+        {1.25, true, 1.25},
+        {2.0, true, 2.0},
+        {0.5, true, 0.5},
+        {3.0, true, 3.0},
+        {1.25, false, 1.0},
+        {0.49, true, 1.0},
+        {3.01, true, 1.0},
+        {0.0, true, 1.0},
+        {-1.25, true, 1.0},
+        {nan, true, 1.0},
+        {inf, true, 1.0},
+    };
+    for (const auto &c : cases) {
+        GnomeInterface settings;
+        settings.textScalingFactor = c.factor;
+        EXPECT_EQ(WindowScale(settings, c.onWayland), c.scale) << c.factor << " " << c.onWayland;
     }
 }
 

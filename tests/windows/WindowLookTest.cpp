@@ -269,4 +269,94 @@ TEST_F(WindowLookTest, AWindowLargerThanTheScreenIsFittedToItWithScrollBars)
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+// Every text of a window fits its control, and every control the window.
+void ExpectNothingCut(const QWidget *window, double factor)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QString text = label->text().remove(QLatin1Char('&'));
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text))
+            << text.toStdString() << " at " << factor;
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << text.toStdString();
+    }
+    for (const QScrollArea *area : window->findChildren<QScrollArea *>())
+        for (const QWidget *control :
+            area->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_LE(control->geometry().right(), window->width() - 1) << factor;
+            EXPECT_LE(control->geometry().bottom(), area->widget()->minimumHeight() - 1) << factor;
+        }
+}
+
+// GNOME's text scaling as the program meets it: a factor, then another, then none again.
+TEST_F(WindowLookTest, AScaledWindowGrowsAsAWholeAndComesBackAsBuilt)
+{
+    const QSize builtSize = Form1->size();
+    const QRect builtField = main().MaskEdit3->geometry();
+    const QRect builtButton = main().BitBtn1->geometry();
+    const QSize builtReach = main().ScrollBox->widget()->minimumSize();
+    const struct
+    {
+        double factor;
+        QSize size; // as on X11 at the font DPI of 96 times the factor
+        QRect field;
+        int buttonFont;
+        int fieldFont;
+    } steps[] = {
+        {1.25, {420, 235}, {70, 120, 281, 35}, 14, 20},
+        {2.0, {672, 376}, {112, 192, 450, 56}, 22, 32},
+        {0.5, {168, 94}, {28, 48, 113, 14}, 6, 8},
+        {3.0, {1008, 564}, {168, 288, 675, 84}, 33, 48},
+        {1.0, builtSize, builtField, 11, 16},
+    };
+    for (const auto &step : steps) {
+        Form1->setLayoutScale(step.factor);
+        EXPECT_EQ(Form1->width(), step.size.width()) << step.factor;
+        // Below the basis, the least heights of the menu bar and the scroll area may hold it
+        // taller.
+        if (step.factor >= 1.0)
+            EXPECT_EQ(Form1->height(), step.size.height()) << step.factor;
+        else
+            EXPECT_GE(Form1->height(), step.size.height()) << step.factor;
+        EXPECT_EQ(main().MaskEdit3->geometry(), step.field) << step.factor;
+        EXPECT_EQ(main().BitBtn1->font().pixelSize(), step.buttonFont) << step.factor;
+        EXPECT_EQ(main().MainMenu1->font().pixelSize(), step.buttonFont) << step.factor;
+        EXPECT_EQ(main().Autor1->font().pixelSize(), step.buttonFont) << step.factor;
+        EXPECT_EQ(main().MaskEdit1->font().pixelSize(), step.fieldFont) << step.factor;
+        ExpectNothingCut(Form1, step.factor);
+    }
+    EXPECT_EQ(main().BitBtn1->geometry(), builtButton);
+    EXPECT_EQ(main().ScrollBox->widget()->minimumSize(), builtReach);
+}
+
+// Over every hundredth of GNOME's range, one after the other: texts do not grow in proportion
+// to their font's size.
+TEST_F(WindowLookTest, NothingIsCutAtAnyTextScalingGnomeAllows)
+{
+    for (int hundredths = 50; hundredths <= 300; ++hundredths) {
+        const double factor = hundredths / 100.0;
+        Form1->setLayoutScale(factor);
+        Form2->setLayoutScale(factor);
+        ExpectNothingCut(Form1, factor);
+        ExpectNothingCut(Form2, factor);
+    }
+}
+
+class LateWindowTest : public WindowFixture
+{
+};
+
+// The author window is built at its first display, after the factor came.
+TEST_F(LateWindowTest, AWindowBuiltAfterTheFactorCameIsBuiltScaled)
+{
+    ASSERT_FALSE(Form2->isBuilt());
+    Form2->setLayoutScale(2.0);
+    Form2->build();
+    EXPECT_EQ(Form2->size(), QSize(578, 598));
+    EXPECT_EQ(author().Label1->font().pixelSize(), 32);
+    EXPECT_EQ(author().Button1->geometry(), QRect(208, 528, 150, 50));
+    ExpectNothingCut(Form2, 2.0);
+    Form2->setLayoutScale(1.0);
+    EXPECT_EQ(Form2->size(), QSize(289, 299));
+    EXPECT_EQ(author().Button1->geometry(), QRect(104, 264, 75, 25));
+}
+
 } // namespace

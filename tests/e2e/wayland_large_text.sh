@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# GNOME's Large Text under Wayland, where Qt leaves the desktop's text scaling factor unused:
+# the program takes it from the settings portal and draws each window that much larger, text
+# and boxes together, to the sizes Qt gives them on X11 at the matching font DPI (there 120 and
+# 192); a change applies while the program runs, to a window displayed later too.
+#   wayland_large_text.sh PROGRAM
+. "$(dirname "$0")/lib.sh"
+program=$1
+
+start_display 1600x1200
+use_gnome_settings <<'KEYS'
+text-scaling-factor=1.25
+KEYS
+# Room for the author window at twice its size.
+export MUTTER_DEBUG_DUMMY_MODE_SPECS=1400x1000
+start_compositor mutter
+start_accessibility
+# The program asks a portal that runs; it does not start one.
+gdbus call --session --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.portal.Settings.Read org.gnome.desktop.interface \
+    text-scaling-factor >/dev/null || fail "the settings portal did not answer"
+WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$program" &
+PROGRAM_PID=$!
+main="Orvanix © autor"
+author="Autor © autor"
+expect_accessible sizes "$main|420x235"
+
+# Within a second of the switch, as GTK programs follow it.
+gsettings set org.gnome.desktop.interface text-scaling-factor 2.0
+wait_until 1 accessible_is sizes "$main|672x376" || fail "the new factor was not applied: $SEEN"
+keys alt+a a
+expect_accessible sizes "$main|672x376
+$author|578x598"
+keys k
+expect_accessible sizes "$main|672x376"
+
+gsettings set org.gnome.desktop.interface text-scaling-factor 1.0
+wait_until 1 accessible_is sizes "$main|336x188" || fail "the basis did not come back: $SEEN"
+keys alt+a a
+expect_accessible sizes "$main|336x188
+$author|289x299"
+keys k Escape
+expect_exit_zero
+echo "wayland large text: 1 passed, 0 failed"
