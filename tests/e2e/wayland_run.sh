@@ -171,9 +171,10 @@ WAYLAND_DEBUG=client WAYLAND_DISPLAY=$WAYLAND_SOCKET QT_QPA_PLATFORM=wayland "$p
     2>"$protocol" &
 PROGRAM_PID=$!
 expect_accessible windows "$main_only"
-bells() { grep -cE -- '-> (xdg_system_bell_v1@[0-9]+\.ring|gtk_shell1@[0-9]+\.system_bell)\(' "$protocol"; }
+# The log names an object "interface@id", since libwayland 1.22 "interface#id".
+bells() { grep -cE -- '-> (xdg_system_bell_v1[@#][0-9]+\.ring|gtk_shell1[@#][0-9]+\.system_bell)\(' "$protocol"; }
 offered=no
-! grep -qE 'wl_registry@[0-9]+\.global\([0-9]+, "(xdg_system_bell_v1|gtk_shell1)"' "$protocol" \
+! grep -qE 'wl_registry[@#][0-9]+\.global\([0-9]+, "(xdg_system_bell_v1|gtk_shell1)"' "$protocol" \
     || offered=yes
 case $compositor in
 mutter | gnome-shell) [ $offered = yes ] || fail "$compositor offered no bell" ;;
