@@ -158,12 +158,14 @@ std::optional<std::chrono::milliseconds> BlinkingWait(const GnomeInterface &sett
     return std::chrono::seconds(std::max(1, settings.cursorBlinkTimeout));
 }
 
-void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret)
+void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret, double fontScale)
 {
     // The palette the application starts with: the light one, which a change back returns to.
     static const QPalette light = QApplication::palette();
-    if (const std::optional<QFont> font = InterfaceFont(settings.fontName))
+    if (std::optional<QFont> font = InterfaceFont(settings.fontName)) {
+        font->setPointSizeF(font->pointSizeF() * fontScale);
         QApplication::setFont(*font);
+    }
     QApplication::setPalette(
         PrefersDark(Environment("GTK_THEME"), settings) ? DarkPalette() : light);
     caret.setFlashTime(FlashTime(settings));

@@ -19,9 +19,10 @@ class CaretRest;
 // Before the application object: whether the look is to come from GNOME's settings. If so, Qt
 // is told to start as in a plain session.
 bool TakeGnomeLook(int argc, char **argv);
-// Afterwards: GNOME's interface font for the application, the dark palette where the desktop
+// Afterwards: GNOME's interface font for the application, `fontScale` times as large (the
+// windows' own scale, for the menus and boxes Qt makes), the dark palette where the desktop
 // asks for it, and the caret's blinking.
-void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret);
+void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret, double fontScale = 1.0);
 
 // The rules: the desktops whose settings GNOME's schema holds, dark as Qt's GTK 3 theme has it
 // plus GNOME's dark style switch, and GNOME's font names.

@@ -155,8 +155,8 @@ void Application::followGnomeSettings(const std::optional<GnomeInterface> &setti
 
 void Application::applyGnomeSettings(const GnomeInterface &settings)
 {
-    ApplyGnomeLook(settings, caretRest_);
     const double scale = WindowScale(settings, OnWayland());
+    ApplyGnomeLook(settings, caretRest_, scale);
     if (scale == layoutScale_)
         return;
     layoutScale_ = scale;

@@ -223,6 +223,11 @@ TEST(GnomeLook, AppliedToTheApplicationAndTheCaret)
         settings.cursorBlink = false;
         ApplyGnomeLook(settings, caret);
         EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+
+        // Under Wayland's Large Text, as large as the windows.
+        settings.fontName = "DejaVu Serif 12";
+        ApplyGnomeLook(settings, caret, 1.25);
+        EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 15);
     }
     QApplication::setFont(desktopFont);
     QApplication::setPalette(desktopPalette);
