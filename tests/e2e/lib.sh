@@ -416,10 +416,13 @@ main_window_located() {
     bar=$(im_convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' \
         -format '%@' info:)
     rm -f "$shot"
-    [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 100 ] \
+    [[ $bar =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 100 ] \
         || return 1
-    local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]}
+    local width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]} left=${BASH_REMATCH[3]}
+    local top=${BASH_REMATCH[4]}
     MAIN_WINDOW_SPOT="$((left + 8)) $((top + 120))"
+    # The middle of the hours field, below the menu bar.
+    HOURS_FIELD_SPOT="$((left + 106)) $((top + height + 46))"
     CLOSE_BOX="$((left + width - 15)) $((top - 16))"
 }
 

@@ -4,8 +4,9 @@
 #   wayland_run.sh PROGRAM weston|mutter|kwin          the typical run and the author window
 #   wayland_run.sh PROGRAM weston|mutter|kwin soak N   N openings and closings of it
 #   wayland_run.sh PROGRAM weston|mutter|kwin mixed N  N rounds of every kind of window going:
-#       the field's context menu closed by Escape and by a choice, a conversion repainting the
-#       window, and the author window, seen open each time
+#       the field's context menu opened by a right click and by the keyboard, closed by Escape
+#       and by a choice, a conversion repainting the window, and the author window, seen open
+#       each time
 # The fields and windows are read back through the accessibility bus, which does not depend on
 # the display server. Runs under its own session bus (dbus-run-session).
 . "$(dirname "$0")/lib.sh"
@@ -64,9 +65,17 @@ end_by_escape() {
 }
 
 if [ "${3:-}" = mixed ]; then
+    # The hours field's place, for its context menu opened by the pointer.
+    [ -n "$PLACED_BY_RULES" ] || locate_main_window
     for round in $(seq "$4"); do
         type_text "$((round % 10))"
         keys Return
+        # A nested compositor hears of a pointer warped within its window only as it comes in:
+        # the pointer leaves the display's corner first. The button is held as a hand holds it.
+        xdotool mousemove 1270 1014 sleep 0.1 mousemove $HOURS_FIELD_SPOT sleep 0.3 \
+            mousedown 3 sleep 0.15 mouseup 3
+        seen_or_missed context_menu_open
+        keys Escape
         keys Menu
         seen_or_missed context_menu_open
         keys Escape
@@ -79,7 +88,7 @@ if [ "${3:-}" = mixed ]; then
         alive "at round $round"
     done
     end_by_escape
-    echo "wayland mixed soak under $compositor: $4 rounds, $missed of $(($4 * 3)) windows not seen" \
+    echo "wayland mixed soak under $compositor: $4 rounds, $missed of $(($4 * 4)) windows not seen" \
         "open; 1 passed, 0 failed"
     exit 0
 fi
