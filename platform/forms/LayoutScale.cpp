@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
