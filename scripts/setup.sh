@@ -8,8 +8,9 @@ set -euo pipefail
 
 # Names that both Debian 12 and 13 have; clang and libclang-rt-dev stand for each release's own
 # version (14 and 19).
+# Qt's Wayland client CMake package names the files of the plugins in qt6-wayland.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2
-    qt6-wayland-dev qt6-wayland-dev-tools libwayland-dev)
+    qt6-wayland qt6-wayland-dev qt6-wayland-dev-tools libwayland-dev)
 if [ "${1:-}" = --tests ]; then
     shift
     packages+=(
@@ -17,7 +18,7 @@ if [ "${1:-}" = --tests ]; then
         fonts-urw-base35 fonts-croscore
         xvfb xauth xdotool xclip libx11-dev x11-xkb-utils x11-utils
         openbox kwin-x11 mutter gnome-shell
-        weston qt6-wayland kwin-wayland
+        weston kwin-wayland
         dbus-daemon dbus-bin at-spi2-core python3-pyatspi
         xdg-desktop-portal xdg-desktop-portal-gtk gsettings-desktop-schemas libglib2.0-bin
         qt6-gtk-platformtheme
