@@ -426,6 +426,14 @@ main_window_located() {
     CLOSE_BOX="$((left + width - 15)) $((top - 16))"
 }
 
+# Moves the pointer to X Y as a mouse does, by relative motion: a nested compositor does not
+# hear of a pointer warped there (mutter 48 not at all, mutter 43 only as it comes in).
+pointer_to() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    xdotool mousemove_relative -- $(($1 - X)) $(($2 - Y))
+}
+
 click_close_box() {
     xdotool mousemove $CLOSE_BOX click 1
 }

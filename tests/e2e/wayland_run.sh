@@ -70,10 +70,9 @@ if [ "${3:-}" = mixed ]; then
     for round in $(seq "$4"); do
         type_text "$((round % 10))"
         keys Return
-        # A nested compositor hears of a pointer warped within its window only as it comes in:
-        # the pointer leaves the display's corner first. The button is held as a hand holds it.
-        xdotool mousemove 1270 1014 sleep 0.1 mousemove $HOURS_FIELD_SPOT sleep 0.3 \
-            mousedown 3 sleep 0.15 mouseup 3
+        pointer_to $HOURS_FIELD_SPOT
+        # Held as a hand holds it.
+        xdotool sleep 0.3 mousedown 3 sleep 0.15 mouseup 3
         seen_or_missed context_menu_open
         keys Escape
         keys Menu
