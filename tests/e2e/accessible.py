@@ -64,11 +64,15 @@ def fields(app):
             print(f"{node.name}|{text.getText(0, text.characterCount)}|")
 
 
-def windows(app):
+def shown_windows(app):
     for index in range(app.childCount):
         window = app.getChildAtIndex(index)
-        if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
-            continue
+        if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
+            yield window
+
+
+def windows(app):
+    for window in shown_windows(app):
         state = window.getState()
         modal = "modal" if state.contains(pyatspi.STATE_MODAL) else "modeless"
         active = "active" if state.contains(pyatspi.STATE_ACTIVE) else "inactive"
@@ -76,10 +80,7 @@ def windows(app):
 
 
 def sizes(app):
-    for index in range(app.childCount):
-        window = app.getChildAtIndex(index)
-        if window is None or not window.getState().contains(pyatspi.STATE_SHOWING):
-            continue
+    for window in shown_windows(app):
         extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(f"{window.name}|{extents.width}x{extents.height}")
 
