@@ -5,12 +5,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// Qt calls the handler on whichever thread logs: its Wayland event thread already runs while
+// the application object is being created.
+std::mutex heldLock;
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler previousHandler = nullptr;
 
 bool DisplayServerNamed()
 {
@@ -22,6 +27,7 @@ bool DisplayServerNamed()
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    const std::lock_guard<std::mutex> lock(heldLock);
     if (type != QtFatalMsg) {
         heldMessages.emplace_back(type, message);
         return;
@@ -43,13 +49,18 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 void HoldStartupMessages()
 {
-    qInstallMessageHandler(StartupMessageHandler);
+    previousHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 
 void PassOnStartupMessages()
 {
-    qInstallMessageHandler(nullptr);
-    for (const auto &[type, message] : heldMessages)
+    std::vector<std::pair<QtMsgType, QString>> held;
+    {
+        const std::lock_guard<std::mutex> lock(heldLock);
+        // The handler that was there before, Qt's own if there was none.
+        qInstallMessageHandler(previousHandler);
+        held.swap(heldMessages);
+    }
+    for (const auto &[type, message] : held)
         qt_message_output(type, QMessageLogContext(), message);
-    heldMessages.clear();
 }
