@@ -25,6 +25,14 @@
 Form::Form(QWidget *parent) : QMainWindow(parent)
 { }
 
+Form::~Form()
+{
+    if (Application *application = Application::instance())
+        application->modality().end(this);
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
+}
+
 void Form::build()
 {
     if (built_)
@@ -134,9 +142,18 @@ int Form::showModal()
 
     QEventLoop loop;
     modalLoop_ = &loop;
-    // Ends on the cancel result, or when the application is terminated meanwhile.
-    while (modalResult_ == ModalResultNone && !application->terminated())
+    // Ends on the cancel result, or when the application is terminated meanwhile, or the form
+    // destroyed (as QDialog::exec guards itself).
+    const QPointer<Form> self(this);
+    while (self && modalResult_ == ModalResultNone && !application->terminated())
         application->runLoop(loop, QEventLoop::DialogExec);
+    if (!self) {
+        if (previousWindow)
+            previousWindow->activateWindow();
+        if (previousFocus)
+            previousFocus->setFocus(Qt::ActiveWindowFocusReason);
+        return ModalResultCancel;
+    }
     modalLoop_ = nullptr;
 
     keptPlace_ = geometry();

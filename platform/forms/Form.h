@@ -24,6 +24,8 @@ public:
     static constexpr int ModalResultCancel = 2;
 
     explicit Form(QWidget *parent = nullptr);
+    // A form destroyed during its modal display ends the display.
+    ~Form() override;
 
     // Applies the window's description: its controls, their settings and its handlers. Once;
     // the main window's at its creation, another's at its first display.

@@ -448,4 +448,17 @@ TEST_F(AuthorWindowTest, ClosingTheMainWindowMeanwhileEndsTheProgramWithNoWindow
     EXPECT_FALSE(Form2->isVisible());
 }
 
+// A form destroyed during its display ends it, as QDialog::exec guards itself: nothing of the
+// form is touched afterwards, and the main window takes input again.
+TEST_F(AuthorWindowTest, AFormDestroyedDuringItsDisplayEndsIt)
+{
+    ASSERT_TRUE(WaitUntilActive(Form1));
+    auto *form = new Form;
+    form->resize(200, 100);
+    WhenActive(form, [form] { delete form; });
+    EXPECT_EQ(form->showModal(), Form::ModalResultCancel);
+    EXPECT_EQ(app()->modalForm(), nullptr);
+    EXPECT_TRUE(WaitUntilActive(Form1));
+}
+
 } // namespace
