@@ -20,9 +20,13 @@ template<class T> bool Take(const QVariant &value, T &setting)
     return true;
 }
 
+// A font or theme name is a few words; anything longer is not one, and is not kept.
+constexpr qsizetype LongestSettingText = 512;
+
 bool Take(const QVariant &value, std::string &setting)
 {
-    if (value.metaType() != QMetaType::fromType<QString>())
+    if (value.metaType() != QMetaType::fromType<QString>()
+        || value.toString().size() > LongestSettingText)
         return false;
     std::string text = value.toString().toStdString();
     if (text == setting)

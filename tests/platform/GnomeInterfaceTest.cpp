@@ -113,6 +113,8 @@ TEST(GnomeInterface, AValueOfAnotherTypeKeepsTheDefault)
         {"cursor-blink-time", 900, true},
         {"cursor-blink-time", 900, false}, // unchanged
         {"font-name", QStringLiteral("Cantarell 11"), true},
+        {"font-name", QString(513, QLatin1Char('x')), false},
+        {"gtk-theme", QString(512, QLatin1Char('x')), true},
         {"text-scaling-factor", 1, false},
         {"text-scaling-factor", QStringLiteral("1.25"), false},
         {"text-scaling-factor", 1.25, true},
