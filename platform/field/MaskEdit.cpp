@@ -207,7 +207,8 @@ QRect MaskEdit::characterRect(std::size_t position) const
 {
     // The line edit tells only where its caret is drawn: the character's left edge is as far
     // from there as the text between them is wide. Its caret rectangle reaches five pixels to
-    // the left of the caret.
+    // the left of the caret: not documented, but how Qt's line control (rectForPos) has made
+    // it in Qt 6.4 and 6.8 alike.
     const QString shown = text();
     const QFontMetrics metrics(font());
     const QRect caret = cursorRect();
