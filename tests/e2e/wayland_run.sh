@@ -47,8 +47,8 @@ context_menu_open() {
     [[ $SEEN == "popup menu|"* ]]
 }
 
-# A window that a soak's keys should have opened and that did not open is counted, not failed
-# on: under mutter and GNOME's shell a menu opened by a key is now and then taken down by the
+# A window that a soak's keys should have opened or closed and that did not is counted, not
+# failed on: under mutter and GNOME's shell a menu opened by a key is now and then taken down by the
 # compositor at once (its grab refused), and the keys after it go to the menu bar. The soaks
 # fail on what corrupts the program: a heap message, an assertion, the program ending.
 missed=0
@@ -84,11 +84,12 @@ if [ "${3:-}" = mixed ]; then
         keys alt+a a
         seen_or_missed accessible_is windows "$author_on_top"
         keys k
+        seen_or_missed accessible_is windows "$main_only"
         alive "at round $round"
     done
     end_by_escape
-    echo "wayland mixed soak under $compositor: $4 rounds, $missed of $(($4 * 4)) windows not seen" \
-        "open; 1 passed, 0 failed"
+    echo "wayland mixed soak under $compositor: $4 rounds, $missed of $(($4 * 5)) windows not seen" \
+        "open or closed; 1 passed, 0 failed"
     exit 0
 fi
 
@@ -97,10 +98,12 @@ if [ "${3:-}" = soak ]; then
         keys alt+a a
         seen_or_missed accessible_is windows "$author_on_top"
         keys k
+        seen_or_missed accessible_is windows "$main_only"
         alive "at opening $opening"
     done
     end_by_escape
-    echo "wayland soak under $compositor: $4 openings, $missed not seen open; 1 passed, 0 failed"
+    echo "wayland soak under $compositor: $4 openings, $missed not seen open or closed; 1 passed," \
+        "0 failed"
     exit 0
 fi
 
