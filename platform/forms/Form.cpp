@@ -147,27 +147,24 @@ int Form::showModal()
     const QPointer<Form> self(this);
     while (self && modalResult_ == ModalResultNone && !application->terminated())
         application->runLoop(loop, QEventLoop::DialogExec);
-    if (!self) {
+    int result = ModalResultCancel;
+    if (self) {
+        modalLoop_ = nullptr;
+        result = modalResult_;
+        keptPlace_ = geometry();
+        // The keys typed right after the one that ended the display go to the window it
+        // returns to.
         if (previousWindow)
-            previousWindow->activateWindow();
-        if (previousFocus)
-            previousFocus->setFocus(Qt::ActiveWindowFocusReason);
-        return ModalResultCancel;
+            HandKeyboardTo(previousWindow->windowHandle());
+        hide();
+        application->modality().end(this);
     }
-    modalLoop_ = nullptr;
-
-    keptPlace_ = geometry();
-    // The keys typed right after the one that ended the display go to the window it returns to.
-    if (previousWindow)
-        HandKeyboardTo(previousWindow->windowHandle());
-    hide();
-    application->modality().end(this);
     if (previousWindow) {
         previousWindow->activateWindow();
         if (previousFocus)
             previousFocus->setFocus(Qt::ActiveWindowFocusReason);
     }
-    return modalResult_;
+    return result;
 }
 
 void Form::prepareModalWindow()
