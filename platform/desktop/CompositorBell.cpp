@@ -8,15 +8,10 @@
 namespace {
 
 using RingFunction = void (*)();
-RingFunction ring = nullptr;
 
-} // namespace
-
-bool ConnectCompositorBell()
+// Binds the bell the compositor offers, through its module; null where it offers none.
+RingFunction ConnectBell()
 {
-    // Made off Wayland, a Wayland extension would open a connection of its own.
-    if (!OnWayland())
-        return false;
     // Beside the program in the build tree and once installed alike. The program's own folder
     // is the kernel's, not a path from outside.
     QLibrary module(QCoreApplication::applicationDirPath()
@@ -25,17 +20,20 @@ bool ConnectCompositorBell()
     const auto connect = reinterpret_cast<ConnectFunction>(module.resolve("ConnectWaylandBell"));
     if (connect == nullptr) {
         qWarning("The compositor's bell is not rung: %s", qPrintable(module.errorString()));
-        return false;
+        return nullptr;
     }
     if (!connect())
-        return false;
+        return nullptr;
     // The module stays loaded: QLibrary unloads only when asked to.
-    ring = reinterpret_cast<RingFunction>(module.resolve("RingWaylandBell"));
-    return ring != nullptr;
+    return reinterpret_cast<RingFunction>(module.resolve("RingWaylandBell"));
 }
+
+} // namespace
 
 void RingCompositorBell()
 {
+    // Made off Wayland, a Wayland extension would open a connection of its own.
+    static const RingFunction ring = OnWayland() ? ConnectBell() : nullptr;
     if (ring != nullptr)
         ring();
 }

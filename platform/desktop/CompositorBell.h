@@ -11,11 +11,9 @@
 // A compositor that offers neither (Weston, KWin 5) rings nothing, as before.
 //
 // The bell is bound and rung by a module of its own (WaylandBell.cpp), loaded under Wayland
-// only: linked into the program, Qt's Wayland client library made every start on X11 slower.
+// only, at the first refused key: linked into the program, Qt's Wayland client library made
+// every start on X11 slower.
 
-// Binds the bell the compositor offers; true if it offers one. Off Wayland, false at once.
-// Called once the application object exists.
-bool ConnectCompositorBell();
-
-// Rings the bound bell; nothing if none was bound.
+// Rings the compositor's bell. The first ring binds it, so that start-up does not wait for the
+// module; nothing rings off Wayland or where the compositor offers no bell.
 void RingCompositorBell();

@@ -61,7 +61,7 @@ void ContinueStartup()
     QAccessible::installFactory(&FormAccessible::create);
     KeepCaretEventsToTheFocus();
     GuardWindowsUntilFrameAnswered();
-    if (ConnectCompositorBell())
+    if (OnWayland())
         ReplaceBeep(&RingCompositorBell); // QApplication::beep rings on X11 only
     SubstituteTheLayoutFace();
 }
