@@ -26,20 +26,21 @@ main="Orvanix © autor"
 author="Autor © autor"
 expect_accessible sizes "$main|420x235"
 
-# Within a second of the switch, as GTK programs follow it.
-gsettings set org.gnome.desktop.interface text-scaling-factor 2.0
-wait_until 1 accessible_is sizes "$main|672x376" || fail "the new factor was not applied: $SEEN"
-keys alt+a a
-expect_accessible sizes "$main|672x376
-$author|578x598"
-keys k
-expect_accessible sizes "$main|672x376"
+# Switches the factor, then sees the main window at its new size within a second, as GTK
+# programs follow a switch, and the author window opened at its own.
+#   switch_to FACTOR MAIN_SIZE AUTHOR_SIZE
+switch_to() {
+    gsettings set org.gnome.desktop.interface text-scaling-factor "$1"
+    wait_until 1 accessible_is sizes "$main|$2" || fail "the factor $1 was not applied: $SEEN"
+    keys alt+a a
+    expect_accessible sizes "$main|$2
+$author|$3"
+    keys k
+    expect_accessible sizes "$main|$2"
+}
 
-gsettings set org.gnome.desktop.interface text-scaling-factor 1.0
-wait_until 1 accessible_is sizes "$main|336x188" || fail "the basis did not come back: $SEEN"
-keys alt+a a
-expect_accessible sizes "$main|336x188
-$author|289x299"
-keys k Escape
+switch_to 2.0 672x376 578x598
+switch_to 1.0 336x188 289x299
+keys Escape
 expect_exit_zero
 echo "wayland large text: 1 passed, 0 failed"
