@@ -1,13 +1,26 @@
 #include "IconHandOver.h"
 
-#include "FreedMemory.h"
-
 #include <QEvent>
 #include <QIcon>
 #include <QWidget>
 #include <QWindow>
 
+// Any header of the C library tells which one it is.
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Memory that the program has freed, which the C library would keep for later requests, given
+// back to the system.
+void ReleaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 class IconHandOver : public QObject
 {
