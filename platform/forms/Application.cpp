@@ -1,70 +1,15 @@
 #include "Application.h"
 
-#include "AccessibleFocus.h"
-#include "Beep.h"
-#include "CompositorBell.h"
 #include "ErrorText.h"
-#include "FontConfigurationLoad.h"
 #include "Form.h"
-#include "FormAccessible.h"
-#include "FrameAnswer.h"
-#include "GnomeInterfaceWatch.h"
-#include "GnomeLook.h"
-#include "OneMallocArena.h"
-#include "StartupEnvironment.h"
-#include "StartupMessages.h"
-#include "WindowManagerHints.h"
 
-#include <QAccessible>
-#include <QFont>
 #include <QMessageBox>
 #include <QWindow>
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// The windows are laid out for this classic face; a sans with Arial's metrics stands in. Where
-// Liberation Sans is missing too, fontconfig's metric aliases find Arimo, Nimbus Sans or Arial
-// itself for it.
-void SubstituteTheLayoutFace()
-{
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-}
-
-// What start-up keeps from one of its steps to a later one.
-std::optional<FontConfigurationLoad> fontConfiguration;
-bool gnomeLook = false;
-std::optional<GnomeInterfaceRequest> gnomeSettings;
-
-// The start, in order: each step needs those above it. Before the application object:
-int &BeginStartup(int &argc, char **argv)
-{
-    SetStartupEnvironment(); // before any thread can read the environment
-    UseOneMallocArena(); // before any thread allocates
-    fontConfiguration.emplace(); // fontconfig's files parsed on a second core while Qt starts
-    gnomeLook = TakeGnomeLook(argc, argv); // before Qt chooses its platform theme
-    HoldStartupMessages(); // a failed start of the window system told in one line
-    return argc;
-}
-
-// Once the application object stands, before any window is built:
-void ContinueStartup()
-{
-    PassOnStartupMessages();
-    fontConfiguration.reset(); // waits for the parse, which the first font lookup needs
-    if (gnomeLook)
-        gnomeSettings.emplace(); // the answer travels while the windows are built
-    QAccessible::installFactory(&FormAccessible::create);
-    KeepCaretEventsToTheFocus();
-    GuardWindowsUntilFrameAnswered();
-    if (OnWayland())
-        ReplaceBeep(&RingCompositorBell); // QApplication::beep rings on X11 only
-    SubstituteTheLayoutFace();
-}
 
 bool IsInput(QEvent::Type type)
 {
@@ -89,16 +34,13 @@ bool IsInput(QEvent::Type type)
 
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(BeginStartup(argc, argv), argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
-    ContinueStartup();
     setQuitOnLastWindowClosed(false);
 }
 
 Application::~Application()
 {
-    // An unanswered question to the bus must not outlive the application object.
-    gnomeSettings.reset();
     destroyForms();
 }
 
@@ -122,10 +64,7 @@ void Application::run()
 {
     if (mainForm_ == nullptr)
         return;
-    // The last of the start: GNOME's look before the window's first frame, then its changes.
-    const std::optional<GnomeInterface> settings = takeGnomeAnswer();
     mainForm_->show();
-    followGnomeSettings(settings);
     QEventLoop loop;
     runLoop(loop);
     // Hidden while the compositor's answers are still taken in, not destroyed on the way out.
@@ -133,35 +72,13 @@ void Application::run()
         form->hide();
 }
 
-std::optional<GnomeInterface> Application::takeGnomeAnswer()
+void Application::setLayoutScale(double factor)
 {
-    if (!gnomeSettings)
-        return std::nullopt;
-    std::optional<GnomeInterface> settings = gnomeSettings->answer();
-    if (settings)
-        applyGnomeSettings(*settings);
-    return settings;
-}
-
-void Application::followGnomeSettings(const std::optional<GnomeInterface> &settings)
-{
-    if (!gnomeSettings)
+    if (factor == layoutScale_)
         return;
-    // Once the window is on its way; a portal that did not answer is asked again when it starts.
-    gnomeWatch_ = std::make_unique<GnomeInterfaceWatch>(settings.value_or(GnomeInterface {}),
-        [this](const GnomeInterface &changed) { applyGnomeSettings(changed); });
-    gnomeSettings.reset();
-}
-
-void Application::applyGnomeSettings(const GnomeInterface &settings)
-{
-    const double scale = WindowScale(settings, OnWayland());
-    ApplyGnomeLook(settings, caretRest_, scale);
-    if (scale == layoutScale_)
-        return;
-    layoutScale_ = scale;
+    layoutScale_ = factor;
     for (const std::unique_ptr<Form> &form : forms_)
-        form->setLayoutScale(scale);
+        form->setLayoutScale(factor);
 }
 
 void Application::runLoop(QEventLoop &loop, QEventLoop::ProcessEventsFlags flags)

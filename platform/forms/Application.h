@@ -3,8 +3,6 @@
 // The application object: owns the windows, knows the main one (the first created), runs the
 // event loop until a terminate request, and shows errors that escape a handler.
 
-#include "CaretRest.h"
-#include "GnomeInterface.h"
 #include "Modality.h"
 
 #include <QApplication>
@@ -13,18 +11,15 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class Form;
-class GnomeInterfaceWatch;
 
 class Application : public QApplication
 {
     Q_OBJECT
 
 public:
-    // Exits with a one-line message instead of aborting when no window system can be reached.
     Application(int &argc, char **argv);
     ~Application() override;
 
@@ -44,6 +39,9 @@ public:
 
     Form *mainForm() const { return mainForm_; }
     bool terminated() const { return terminated_; }
+
+    // Every window drawn `factor` times as large as described, those built later too.
+    void setLayoutScale(double factor);
 
     // Shows the main window, then handles events until the terminated flag is set.
     void run();
@@ -70,13 +68,6 @@ private:
     // Makes the form that takes a key the active window, if it is not yet; returns that form
     // where it is not the window the key came to.
     QWidget *activateKeyWindow(QObject *receiver);
-    // GNOME's settings as the portal answered them at start, applied; empty off GNOME or
-    // without an answer.
-    std::optional<GnomeInterface> takeGnomeAnswer();
-    // From now on, GNOME's changes are applied as they come.
-    void followGnomeSettings(const std::optional<GnomeInterface> &settings);
-    // GNOME's look, and its text scaling to every window.
-    void applyGnomeSettings(const GnomeInterface &settings);
 
     std::vector<std::unique_ptr<Form>> forms_;
     // What resets each form's reference, in the order of forms_.
@@ -85,9 +76,6 @@ private:
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
     Modality modality_;
-    // GTK's cursor blink timeout.
-    CaretRest caretRest_ {std::chrono::seconds(10)};
-    std::unique_ptr<GnomeInterfaceWatch> gnomeWatch_;
     // How much larger than described every window is drawn.
     double layoutScale_ = 1.0;
 };
