@@ -7,13 +7,6 @@
 FieldNoticeAccessible::FieldNoticeAccessible(FieldNotice *notice) : QAccessibleObject(notice)
 { }
 
-QAccessibleInterface *FieldNoticeAccessible::create(const QString &, QObject *object)
-{
-    if (auto *notice = qobject_cast<FieldNotice *>(object))
-        return new FieldNoticeAccessible(notice);
-    return nullptr;
-}
-
 FieldNotice *FieldNoticeAccessible::notice() const
 {
     return static_cast<FieldNotice *>(object());

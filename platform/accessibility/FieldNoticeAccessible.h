@@ -12,9 +12,6 @@ class FieldNoticeAccessible : public QAccessibleObject
 public:
     explicit FieldNoticeAccessible(FieldNotice *notice);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface *create(const QString &className, QObject *object);
-
     QAccessibleInterface *parent() const override;
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }

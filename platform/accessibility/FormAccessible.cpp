@@ -25,10 +25,3 @@ QAccessible::State FormAccessible::state() const
     state.modal = form()->isModal();
     return state;
 }
-
-QAccessibleInterface *FormAccessible::create(const QString &, QObject *object)
-{
-    if (auto *form = qobject_cast<Form *>(object))
-        return new FormAccessible(form);
-    return nullptr;
-}

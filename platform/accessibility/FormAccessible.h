@@ -15,9 +15,6 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface *create(const QString &className, QObject *object);
-
 private:
     Form *form() const;
 };

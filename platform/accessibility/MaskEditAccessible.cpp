@@ -15,13 +15,6 @@ MaskEdit *MaskEditAccessible::field() const
     return static_cast<MaskEdit *>(widget());
 }
 
-QAccessibleInterface *MaskEditAccessible::create(const QString &, QObject *object)
-{
-    if (auto *field = qobject_cast<MaskEdit *>(object))
-        return new MaskEditAccessible(field);
-    return nullptr;
-}
-
 void *MaskEditAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)

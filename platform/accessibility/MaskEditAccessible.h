@@ -16,9 +16,6 @@ class MaskEditAccessible : public QAccessibleWidget,
 public:
     explicit MaskEditAccessible(MaskEdit *field);
 
-    // For QAccessible::installFactory.
-    static QAccessibleInterface *create(const QString &className, QObject *object);
-
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString &text) override;

@@ -2,8 +2,6 @@
 
 #include "Beep.h"
 #include "FieldNotice.h"
-#include "FieldNoticeAccessible.h"
-#include "MaskEditAccessible.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -46,8 +44,6 @@ MaskEdit::MaskEdit(QWidget *parent)
     // Whatever sets the line edit's text itself goes through the field's own rules, so that the
     // field keeps its shape and shows what it reads back.
     connect(this, &QLineEdit::textChanged, this, &MaskEdit::takeOutsideEdit);
-    QAccessible::installFactory(&MaskEditAccessible::create);
-    QAccessible::installFactory(&FieldNoticeAccessible::create);
     showModel();
 }
 

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AccessibleFactory.h"
 #include "AccessibleFocus.h"
 #include "Application.h"
 #include "Beep.h"
@@ -7,7 +8,6 @@
 #include "CompositorBell.h"
 #include "FontConfigurationLoad.h"
 #include "Form.h"
-#include "FormAccessible.h"
 #include "FrameAnswer.h"
 #include "GnomeInterface.h"
 #include "GnomeInterfaceWatch.h"
@@ -16,7 +16,6 @@
 #include "StartupMessages.h"
 #include "WindowManagerHints.h"
 
-#include <QAccessible>
 #include <QFont>
 
 #include <chrono>
@@ -70,7 +69,7 @@ Startup::Startup(Application &application) : application_(application)
     fontConfiguration.reset(); // waits for the parse, which the first font lookup needs
     if (gnomeLook)
         gnomeSettings_ = std::make_unique<GnomeInterfaceRequest>();
-    QAccessible::installFactory(&FormAccessible::create);
+    InstallAccessibleFactory();
     KeepCaretEventsToTheFocus();
     GuardWindowsUntilFrameAnswered();
     if (OnWayland())
