@@ -3,11 +3,11 @@
 // (hidden) and the event loop. Leaving main destroys the windows, the author window first, and
 // the process exits with code 0.
 
-#include "Application.h"
-#include "FloatingPoint.h"
-#include "OrvanixUnit1.h"
-#include "Startup.h"
-#include "Unit2Autor.h"
+#include "conversion/FloatingPoint.h"
+#include "forms/Application.h"
+#include "startup/Startup.h"
+#include "windows/OrvanixUnit1.h"
+#include "windows/Unit2Autor.h"
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,7 @@
-#include "DurationConversion.h"
+#include "conversion/DurationConversion.h"
 
-#include "FloatingPoint.h"
-#include "NumberText.h"
+#include "conversion/FloatingPoint.h"
+#include "conversion/NumberText.h"
 
 double MinutesValue = 0;
 double HoursValue = 0;

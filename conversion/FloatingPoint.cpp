@@ -1,4 +1,4 @@
-#include "FloatingPoint.h"
+#include "conversion/FloatingPoint.h"
 
 #include <cfenv>
 #include <fpu_control.h>

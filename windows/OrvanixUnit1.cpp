@@ -1,7 +1,7 @@
-#include "OrvanixUnit1.h"
+#include "windows/OrvanixUnit1.h"
 
-#include "ProgramIcon.h"
-#include "Unit2Autor.h"
+#include "windows/ProgramIcon.h"
+#include "windows/Unit2Autor.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 // The main window: hours, minutes and decimal hours, a close button and the author menu.
 
-#include "DurationConversion.h"
-#include "Form.h"
+#include "conversion/DurationConversion.h"
+#include "forms/Form.h"
 #include "ui_OrvanixUnit1.h"
 
 #include <vector>

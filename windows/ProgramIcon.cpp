@@ -1,6 +1,6 @@
-#include "ProgramIcon.h"
+#include "windows/ProgramIcon.h"
 
-#include "SharpIcon.h"
+#include "desktop/SharpIcon.h"
 
 // Compiled in, the picture is read without a file or a resource at start-up.
 #include "Orvanix.xpm"

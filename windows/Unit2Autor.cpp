@@ -1,6 +1,6 @@
-#include "Unit2Autor.h"
+#include "windows/Unit2Autor.h"
 
-#include "ProgramIcon.h"
+#include "windows/ProgramIcon.h"
 
 TForm2 *Form2 = nullptr;
 

@@ -2,7 +2,7 @@
 
 // The author window: who made the program and how to pay for it, shown modally from the menu.
 
-#include "Form.h"
+#include "forms/Form.h"
 #include "ui_Unit2Autor.h"
 
 class TForm2 : public Form

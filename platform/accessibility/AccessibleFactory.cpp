@@ -1,11 +1,11 @@
-#include "AccessibleFactory.h"
+#include "accessibility/AccessibleFactory.h"
 
-#include "FieldNotice.h"
-#include "FieldNoticeAccessible.h"
-#include "Form.h"
-#include "FormAccessible.h"
-#include "MaskEdit.h"
-#include "MaskEditAccessible.h"
+#include "accessibility/FieldNoticeAccessible.h"
+#include "accessibility/FormAccessible.h"
+#include "accessibility/MaskEditAccessible.h"
+#include "field/FieldNotice.h"
+#include "field/MaskEdit.h"
+#include "forms/Form.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "AccessibleFocus.h"
+#include "accessibility/AccessibleFocus.h"
 
 #include <QAccessible>
 #include <QWidget>

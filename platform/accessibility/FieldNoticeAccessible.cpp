@@ -1,6 +1,6 @@
-#include "FieldNoticeAccessible.h"
+#include "accessibility/FieldNoticeAccessible.h"
 
-#include "FieldNotice.h"
+#include "field/FieldNotice.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "FormAccessible.h"
+#include "accessibility/FormAccessible.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
 
 FormAccessible::FormAccessible(Form *form) : QAccessibleWidget(form, QAccessible::Window)
 { }

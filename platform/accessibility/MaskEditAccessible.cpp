@@ -1,6 +1,6 @@
-#include "MaskEditAccessible.h"
+#include "accessibility/MaskEditAccessible.h"
 
-#include "MaskEdit.h"
+#include "field/MaskEdit.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
-#include "CompositorBell.h"
+#include "desktop/CompositorBell.h"
 
-#include "WindowManagerHints.h"
+#include "desktop/WindowManagerHints.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -1,7 +1,7 @@
-#include "FrameAnswer.h"
+#include "desktop/FrameAnswer.h"
 
-#include "FrameAnswerWaits.h"
-#include "WindowManagerHints.h"
+#include "desktop/FrameAnswerWaits.h"
+#include "desktop/WindowManagerHints.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "FrameAnswerWaits.h"
+#include "desktop/FrameAnswerWaits.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "IconHandOver.h"
+#include "desktop/IconHandOver.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "LayoutFonts.h"
+#include "desktop/LayoutFonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "SharpIcon.h"
+#include "desktop/SharpIcon.h"
 
 #include <QPainter>
 #include <QPixmap>

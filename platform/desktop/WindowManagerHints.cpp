@@ -1,4 +1,4 @@
-#include "WindowManagerHints.h"
+#include "desktop/WindowManagerHints.h"
 
 #include <QGuiApplication>
 #include <QWindow>

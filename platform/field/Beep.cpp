@@ -1,4 +1,4 @@
-#include "Beep.h"
+#include "field/Beep.h"
 
 #include <QApplication>
 

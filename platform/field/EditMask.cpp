@@ -1,4 +1,4 @@
-#include "EditMask.h"
+#include "field/EditMask.h"
 
 EditMask::EditMask(std::string_view mask)
 {

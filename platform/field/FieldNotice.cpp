@@ -1,4 +1,4 @@
-#include "FieldNotice.h"
+#include "field/FieldNotice.h"
 
 #include <QAccessible>
 #include <QWidget>

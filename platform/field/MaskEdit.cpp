@@ -1,7 +1,7 @@
-#include "MaskEdit.h"
+#include "field/MaskEdit.h"
 
-#include "Beep.h"
-#include "FieldNotice.h"
+#include "field/Beep.h"
+#include "field/FieldNotice.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 // A masked entry field: a line edit whose every change goes through MaskEditModel. The owner's
 // keyDown handler runs before the field's own handling and may set the key to 0 to take it.
 
-#include "KeyCodes.h"
-#include "MaskEditModel.h"
+#include "field/KeyCodes.h"
+#include "field/MaskEditModel.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "MaskEditModel.h"
+#include "field/MaskEditModel.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // widget. The field is always in overwrite mode: its length never changes and its literals never
 // move. Edits that the mask refuses return false, so that the widget can beep.
 
-#include "EditMask.h"
+#include "field/EditMask.h"
 
 #include <string>
 #include <string_view>

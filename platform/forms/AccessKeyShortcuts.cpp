@@ -1,6 +1,6 @@
-#include "AccessKeyShortcuts.h"
+#include "forms/AccessKeyShortcuts.h"
 
-#include "AccessKeys.h"
+#include "forms/AccessKeys.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "AccessKeys.h"
+#include "forms/AccessKeys.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "forms/Application.h"
 
-#include "ErrorText.h"
-#include "Form.h"
+#include "forms/ErrorText.h"
+#include "forms/Form.h"
 
 #include <QMessageBox>
 #include <QWindow>

@@ -3,7 +3,7 @@
 // The application object: owns the windows, knows the main one (the first created), runs the
 // event loop until a terminate request, and shows errors that escape a handler.
 
-#include "Modality.h"
+#include "forms/Modality.h"
 
 #include <QApplication>
 #include <QEventLoop>

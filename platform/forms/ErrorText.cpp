@@ -1,4 +1,4 @@
-#include "ErrorText.h"
+#include "forms/ErrorText.h"
 
 std::string ErrorBoxText(std::string message)
 {

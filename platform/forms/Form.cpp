@@ -1,14 +1,14 @@
-#include "Form.h"
+#include "forms/Form.h"
 
-#include "AccessKeyShortcuts.h"
-#include "AccessKeys.h"
-#include "Application.h"
-#include "FrameAnswer.h"
-#include "IconHandOver.h"
-#include "LayoutFonts.h"
-#include "Placement.h"
-#include "ScrollAreas.h"
-#include "WindowManagerHints.h"
+#include "desktop/FrameAnswer.h"
+#include "desktop/IconHandOver.h"
+#include "desktop/LayoutFonts.h"
+#include "desktop/WindowManagerHints.h"
+#include "forms/AccessKeyShortcuts.h"
+#include "forms/AccessKeys.h"
+#include "forms/Application.h"
+#include "forms/Placement.h"
+#include "forms/ScrollAreas.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

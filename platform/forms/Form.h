@@ -5,8 +5,8 @@
 // event, access keys that work whatever modifiers are held, and handlers bound so that an error
 // escaping them is shown instead of unwinding through Qt.
 
-#include "KeyCodes.h"
-#include "LayoutScale.h"
+#include "field/KeyCodes.h"
+#include "forms/LayoutScale.h"
 
 #include <QEventLoop>
 #include <QMainWindow>

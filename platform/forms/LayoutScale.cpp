@@ -1,6 +1,6 @@
-#include "LayoutScale.h"
+#include "forms/LayoutScale.h"
 
-#include "ScrollAreas.h"
+#include "forms/ScrollAreas.h"
 
 #include <QLabel>
 #include <QLayout>

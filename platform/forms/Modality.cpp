@@ -1,7 +1,7 @@
-#include "Modality.h"
+#include "forms/Modality.h"
 
-#include "Form.h"
-#include "WindowManagerHints.h"
+#include "desktop/WindowManagerHints.h"
+#include "forms/Form.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "PushButton.h"
+#include "forms/PushButton.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ScrollAreas.h"
+#include "forms/ScrollAreas.h"
 
 #include <QApplication>
 #include <QScrollArea>

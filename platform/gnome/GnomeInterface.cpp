@@ -1,4 +1,4 @@
-#include "GnomeInterface.h"
+#include "gnome/GnomeInterface.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

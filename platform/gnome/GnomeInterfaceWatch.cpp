@@ -1,4 +1,4 @@
-#include "GnomeInterfaceWatch.h"
+#include "gnome/GnomeInterfaceWatch.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -4,7 +4,7 @@
 // the settings portal tells of, and the portal's answer once it starts if it did not run when
 // the program did.
 
-#include "GnomeInterface.h"
+#include "gnome/GnomeInterface.h"
 
 #include <QDBusMessage>
 #include <QObject>

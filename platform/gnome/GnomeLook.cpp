@@ -1,6 +1,6 @@
-#include "GnomeLook.h"
+#include "gnome/GnomeLook.h"
 
-#include "CaretRest.h"
+#include "desktop/CaretRest.h"
 
 #include <QApplication>
 #include <QString>

@@ -5,7 +5,7 @@
 // larger (bench/ measures both), and registers a second, empty application under the program's
 // name with the accessibility bus. A platform theme that the user chose stays.
 
-#include "GnomeInterface.h"
+#include "gnome/GnomeInterface.h"
 
 #include <QFont>
 #include <QPalette>

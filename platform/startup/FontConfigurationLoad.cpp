@@ -1,4 +1,4 @@
-#include "FontConfigurationLoad.h"
+#include "startup/FontConfigurationLoad.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "StartupEnvironment.h"
+#include "startup/StartupEnvironment.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DurationConversion.h"
+#include "conversion/DurationConversion.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "FloatingPoint.h"
+#include "conversion/FloatingPoint.h"
 #include "FakeDurationFields.h"
-#include "NumberText.h"
+#include "conversion/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "conversion/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Field texts of the right lengths, made of what the fields hold (digits and blanks, the decimal
 // field's point in place), through all three conversions: whatever they write fits the fields.
 
-#include "DurationConversion.h"
-#include "EditMask.h"
-#include "FloatingPoint.h"
+#include "conversion/DurationConversion.h"
+#include "conversion/FloatingPoint.h"
+#include "field/EditMask.h"
 
 #include <array>
 #include <cstdint>

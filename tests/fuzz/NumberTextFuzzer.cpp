@@ -1,7 +1,7 @@
 // Any bytes into StripBlanks and ParseDecimal; the values the conversions format into
 // FormatFixed, checked by reading the text back.
 
-#include "NumberText.h"
+#include "conversion/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

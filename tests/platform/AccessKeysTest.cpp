@@ -1,5 +1,5 @@
-#include "AccessKeys.h"
-#include "ErrorText.h"
+#include "forms/AccessKeys.h"
+#include "forms/ErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CaretRest.h"
+#include "desktop/CaretRest.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "FrameAnswer.h"
-#include "FrameAnswerWaits.h"
+#include "desktop/FrameAnswer.h"
+#include "desktop/FrameAnswerWaits.h"
 
 #include <QApplication>
 #include <QMenu>

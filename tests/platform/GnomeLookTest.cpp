@@ -1,5 +1,5 @@
-#include "GnomeLook.h"
-#include "CaretRest.h"
+#include "gnome/GnomeLook.h"
+#include "desktop/CaretRest.h"
 
 #include <QApplication>
 #include <QStyleHints>

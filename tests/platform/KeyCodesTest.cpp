@@ -1,4 +1,4 @@
-#include "KeyCodes.h"
+#include "field/KeyCodes.h"
 
 #include <Qt>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "MaskEdit.h"
-#include "Beep.h"
+#include "field/MaskEdit.h"
+#include "field/Beep.h"
 
 #include <QAccessible>
 #include <QApplication>

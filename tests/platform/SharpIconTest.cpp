@@ -1,4 +1,4 @@
-#include "SharpIcon.h"
+#include "desktop/SharpIcon.h"
 
 #include <QPixmap>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "StartupMessages.h"
+#include "startup/StartupMessages.h"
 
 #include <QString>
 #include <QtGlobal>

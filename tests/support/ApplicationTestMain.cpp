@@ -2,9 +2,9 @@
 // starts, on the offscreen platform, so that window tests see the same close, terminate and
 // error handling.
 
-#include "Application.h"
-#include "FloatingPoint.h"
-#include "Startup.h"
+#include "conversion/FloatingPoint.h"
+#include "forms/Application.h"
+#include "startup/Startup.h"
 
 #include <gtest/gtest.h>
 

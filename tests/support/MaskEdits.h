@@ -3,7 +3,7 @@
 // One edit of a masked field decoded from a source of bytes, so that the fuzzer's input and a
 // seeded random generator drive the model the same way, and the shape every field must keep.
 
-#include "MaskEditModel.h"
+#include "field/MaskEditModel.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Runs a GoogleTest suite inside a QApplication on the offscreen platform, so that widget
 // tests need no display, with the program's accessible interfaces.
 
-#include "AccessibleFactory.h"
+#include "accessibility/AccessibleFactory.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "SpaceReleases.h"
 #include "WindowFixture.h"
 
-#include "FrameAnswer.h"
+#include "desktop/FrameAnswer.h"
 
 #include <QAccessible>
 #include <QFontInfo>

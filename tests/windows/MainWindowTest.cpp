@@ -2,7 +2,7 @@
 #include "SpaceReleases.h"
 #include "WindowFixture.h"
 
-#include "FieldNotice.h"
+#include "field/FieldNotice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Application.h"
-#include "OrvanixUnit1.h"
-#include "Unit2Autor.h"
+#include "forms/Application.h"
+#include "windows/OrvanixUnit1.h"
+#include "windows/Unit2Autor.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

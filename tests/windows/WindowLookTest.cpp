@@ -1,6 +1,6 @@
 #include "Contrast.h"
-#include "GnomeLook.h"
 #include "WindowFixture.h"
+#include "gnome/GnomeLook.h"
 
 #include <QFontInfo>
 #include <QLabel>
