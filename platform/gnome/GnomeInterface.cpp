@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QMap>
 #include <QStringList>
 #include <QVariantMap>
@@ -102,4 +103,18 @@ bool TakeGnomeSetting(GnomeInterface &settings, const QString &key, const QVaria
     if (key == QLatin1String("text-scaling-factor"))
         return Take(value, settings.textScalingFactor);
     return false;
+}
+
+bool TakeGnomeSettingChanged(GnomeInterface &settings, const QDBusMessage &signal)
+{
+    // The arguments' types as the bus's "ssv" gives them.
+    const QList<QVariant> arguments = signal.arguments();
+    if (signal.type() != QDBusMessage::SignalMessage || arguments.size() != 3
+        || arguments.at(0).metaType() != QMetaType::fromType<QString>()
+        || arguments.at(1).metaType() != QMetaType::fromType<QString>()
+        || arguments.at(2).metaType() != QMetaType::fromType<QDBusVariant>())
+        return false;
+    return arguments.at(0).toString() == QLatin1String(GnomeInterfaceNamespace)
+        && TakeGnomeSetting(
+            settings, arguments.at(1).toString(), arguments.at(2).value<QDBusVariant>().variant());
 }

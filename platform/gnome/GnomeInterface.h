@@ -37,6 +37,10 @@ std::optional<GnomeInterface> GnomeInterfaceFromReadAll(const QDBusMessage &repl
 // One setting as the portal tells of its change; a key not used, or a value of another type,
 // changes nothing. Returns whether the setting changed.
 bool TakeGnomeSetting(GnomeInterface &settings, const QString &key, const QVariant &value);
+// The portal's SettingChanged signal, taken apart only in the form the portal documents: a
+// signal of the namespace, key and value, a key of the namespace. Returns whether a setting
+// changed.
+bool TakeGnomeSettingChanged(GnomeInterface &settings, const QDBusMessage &signal);
 
 // Asks the settings portal at once and takes its answer when it is needed, so that the answer
 // travels while the windows are built. A portal that does not run yet is not started for this:

@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
-#include <QDBusVariant>
 
 GnomeInterfaceWatch::GnomeInterfaceWatch(
     const GnomeInterface &current, Apply apply, QObject *parent)
@@ -22,12 +21,7 @@ GnomeInterfaceWatch::GnomeInterfaceWatch(
 
 void GnomeInterfaceWatch::settingChanged(const QDBusMessage &signal)
 {
-    if (signal.signature() != QLatin1String("ssv"))
-        return;
-    const QList<QVariant> arguments = signal.arguments();
-    if (arguments.at(0).toString() == QLatin1String(GnomeInterfaceNamespace)
-        && TakeGnomeSetting(
-            settings_, arguments.at(1).toString(), arguments.at(2).value<QDBusVariant>().variant()))
+    if (TakeGnomeSettingChanged(settings_, signal))
         apply_(settings_);
 }
 

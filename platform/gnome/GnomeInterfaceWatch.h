@@ -24,7 +24,6 @@ public:
     GnomeInterfaceWatch(const GnomeInterface &current, Apply apply, QObject *parent = nullptr);
 
 private slots:
-    // The portal's signal, taken apart only in the form the portal documents.
     void settingChanged(const QDBusMessage &signal);
 
 private:

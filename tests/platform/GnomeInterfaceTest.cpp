@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusServer>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +126,61 @@ TEST(GnomeInterface, AValueOfAnotherTypeKeepsTheDefault)
     EXPECT_TRUE(settings.cursorBlink);
     EXPECT_EQ(settings.fontName, "Cantarell 11");
     EXPECT_EQ(settings.textScalingFactor, 1.25);
+}
+
+// The portal's SettingChanged, as another program on the bus could send it too.
+QDBusMessage SettingChanged(const QList<QVariant> &arguments)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(SettingsPortalPath),
+        QLatin1String(SettingsPortalInterface), QStringLiteral("SettingChanged"));
+    signal.setArguments(arguments);
+    return signal;
+}
+
+QVariant Value(const QVariant &value)
+{
+    return QVariant::fromValue(QDBusVariant(value));
+}
+
+TEST(GnomeInterface, AChangeIsTakenOnlyInThePortalsForm)
+{
+    const QString font = QStringLiteral("font-name");
+    const QString cantarell = QStringLiteral("Cantarell 13");
+    const struct
+    {
+        const char *name;
+        QDBusMessage message;
+        bool taken;
+    } cases[] = {
+        {"the portal's form", SettingChanged({Interface, font, Value(cantarell)}), true},
+        {"too few arguments", SettingChanged({Interface, font}), false},
+        {"none", SettingChanged({}), false},
+        {"an argument more", SettingChanged({Interface, font, Value(cantarell), font}), false},
+        {"the value not a variant", SettingChanged({Interface, font, cantarell}), false},
+        {"another namespace",
+            SettingChanged({QStringLiteral("org.gnome.desktop.wm.preferences"), font,
+                Value(QStringLiteral("Cantarell Bold 13"))}),
+            false},
+        {"a value of another type", SettingChanged({Interface, font, Value(13)}), false},
+        {"a huge text", SettingChanged({Interface, font, Value(QString(100000, QLatin1Char('x')))}),
+            false},
+        {"a method call, not a signal",
+            QDBusMessage::createMethodCall(QLatin1String(SettingsPortal),
+                QLatin1String(SettingsPortalPath), QLatin1String(SettingsPortalInterface),
+                QStringLiteral("SettingChanged"))
+                << Interface << font << Value(cantarell),
+            false},
+    };
+    for (const auto &c : cases) {
+        GnomeInterface settings;
+        EXPECT_EQ(TakeGnomeSettingChanged(settings, c.message), c.taken) << c.name;
+        EXPECT_EQ(settings.fontName, c.taken ? "Cantarell 13" : "") << c.name;
+    }
+    GnomeInterface settings;
+    settings.fontName = "Cantarell 13";
+    EXPECT_FALSE(
+        TakeGnomeSettingChanged(settings, SettingChanged({Interface, font, Value(cantarell)})))
+        << "an unchanged value";
 }
 
 } // namespace
