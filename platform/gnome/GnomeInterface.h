@@ -21,6 +21,8 @@ struct GnomeInterface
     int cursorBlinkTime = 1200; // milliseconds a full blink takes
     int cursorBlinkTimeout = 10; // seconds without input after which blinking stops
     double textScalingFactor = 1.0; // Large Text: 1.25
+
+    bool operator==(const GnomeInterface &) const = default;
 };
 
 // Where the settings portal answers, and the settings' namespace.

@@ -8,6 +8,7 @@
 
 #include <QDBusMessage>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -20,7 +21,8 @@ class GnomeInterfaceWatch : public QObject
 public:
     using Apply = std::function<void(const GnomeInterface &)>;
 
-    // Starts from the settings given, and hands all of them to apply whenever one changes.
+    // Starts from the settings given. Changes that come together (a theme switch changes
+    // several settings at once) are handed to apply once, after the last of them.
     GnomeInterfaceWatch(const GnomeInterface &current, Apply apply, QObject *parent = nullptr);
 
 private slots:
@@ -29,7 +31,10 @@ private slots:
 private:
     void portalStarted();
     void answered(QDBusPendingCallWatcher *call);
+    void handOn();
 
     GnomeInterface settings_;
+    GnomeInterface handedOn_;
     Apply apply_;
+    QTimer burst_;
 };

@@ -158,18 +158,33 @@ std::optional<std::chrono::milliseconds> BlinkingWait(const GnomeInterface &sett
     return std::chrono::seconds(std::max(1, settings.cursorBlinkTimeout));
 }
 
-void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret, double fontScale)
+void ApplyGnomeLook(
+    const GnomeInterface &settings, CaretRest &caret, double fontScale, GnomeLookParts parts)
 {
     // The palette the application starts with: the light one, which a change back returns to.
     static const QPalette light = QApplication::palette();
-    if (std::optional<QFont> font = InterfaceFont(settings.fontName)) {
-        font->setPointSizeF(font->pointSizeF() * fontScale);
-        QApplication::setFont(*font);
+    if (parts.font) {
+        if (std::optional<QFont> font = InterfaceFont(settings.fontName)) {
+            font->setPointSizeF(font->pointSizeF() * fontScale);
+            QApplication::setFont(*font);
+        }
     }
-    QApplication::setPalette(
-        PrefersDark(Environment("GTK_THEME"), settings) ? DarkPalette() : light);
-    caret.setFlashTime(FlashTime(settings));
-    caret.setWait(BlinkingWait(settings));
+    if (parts.palette)
+        QApplication::setPalette(
+            PrefersDark(Environment("GTK_THEME"), settings) ? DarkPalette() : light);
+    if (parts.caret) {
+        caret.setFlashTime(FlashTime(settings));
+        caret.setWait(BlinkingWait(settings));
+    }
+}
+
+GnomeLookParts ChangedLook(const GnomeInterface &before, const GnomeInterface &now)
+{
+    // The text scaling sizes the interface font too (under Wayland).
+    return {before.fontName != now.fontName || before.textScalingFactor != now.textScalingFactor,
+        before.gtkTheme != now.gtkTheme || before.colorScheme != now.colorScheme,
+        before.cursorBlink != now.cursorBlink || before.cursorBlinkTime != now.cursorBlinkTime
+            || before.cursorBlinkTimeout != now.cursorBlinkTimeout};
 }
 
 double WindowScale(const GnomeInterface &settings, bool onWayland)

@@ -19,10 +19,21 @@ class CaretRest;
 // Before the application object: whether the look is to come from GNOME's settings. If so, Qt
 // is told to start as in a plain session.
 bool TakeGnomeLook(int argc, char **argv);
+// The parts of the look that GNOME's settings make: all of them at start.
+struct GnomeLookParts
+{
+    bool font = true;
+    bool palette = true;
+    bool caret = true;
+};
 // Afterwards: GNOME's interface font for the application, `fontScale` times as large (the
 // windows' own scale, for the menus and boxes Qt makes), the dark palette where the desktop
-// asks for it, and the caret's blinking.
-void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret, double fontScale = 1.0);
+// asks for it, and the caret's blinking; of these, the parts given. Each part set anew goes to
+// every widget, and the caret's wakes a resting caret.
+void ApplyGnomeLook(const GnomeInterface &settings, CaretRest &caret, double fontScale = 1.0,
+    GnomeLookParts parts = {});
+// The parts that a change of the settings from `before` to `now` touches.
+GnomeLookParts ChangedLook(const GnomeInterface &before, const GnomeInterface &now);
 
 // The rules: the desktops whose settings GNOME's schema holds, dark as Qt's GTK 3 theme has it
 // plus GNOME's dark style switch, and GNOME's font names.

@@ -104,7 +104,11 @@ void Startup::showMainForm()
 
 void Startup::applyGnomeSettings(const GnomeInterface &settings)
 {
+    // Each part set anew goes to every widget, and the caret's wakes a resting caret.
+    const GnomeLookParts parts
+        = appliedSettings_ ? ChangedLook(*appliedSettings_, settings) : GnomeLookParts {};
+    appliedSettings_ = std::make_unique<GnomeInterface>(settings);
     const double scale = WindowScale(settings, OnWayland());
-    ApplyGnomeLook(settings, *caretRest_, scale);
+    ApplyGnomeLook(settings, *caretRest_, scale, parts);
     application_.setLayoutScale(scale);
 }

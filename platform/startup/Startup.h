@@ -32,6 +32,7 @@ public:
     void showMainForm();
 
 private:
+    // All of the look the first time, afterwards what the settings changed.
     void applyGnomeSettings(const GnomeInterface &settings);
 
     Application &application_;
@@ -39,4 +40,5 @@ private:
     // Asked at start, so that the answer travels while the windows are built; empty off GNOME.
     std::unique_ptr<GnomeInterfaceRequest> gnomeSettings_;
     std::unique_ptr<GnomeInterfaceWatch> gnomeWatch_;
+    std::unique_ptr<GnomeInterface> appliedSettings_;
 };

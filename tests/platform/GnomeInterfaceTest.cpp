@@ -1,4 +1,5 @@
 #include "gnome/GnomeInterface.h"
+#include "gnome/GnomeInterfaceWatch.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -181,6 +182,55 @@ TEST(GnomeInterface, AChangeIsTakenOnlyInThePortalsForm)
     EXPECT_FALSE(
         TakeGnomeSettingChanged(settings, SettingChanged({Interface, font, Value(cantarell)})))
         << "an unchanged value";
+}
+
+// The watch's signals, in order as they come from the bus, and what it hands on after each
+// step's events: once per burst, with every change of the burst, and nothing for a burst that
+// changed nothing.
+TEST(GnomeInterface, TheWatchHandsOnABurstOfChangesOnce)
+{
+    const auto change = [](const char *key, const QVariant &value) {
+        return SettingChanged({Interface, QLatin1String(key), Value(value)});
+    };
+    GnomeInterface start;
+    start.fontName = "Cantarell 11";
+    std::vector<GnomeInterface> handedOn;
+    GnomeInterfaceWatch watch(
+        start, [&handedOn](const GnomeInterface &settings) { handedOn.push_back(settings); });
+    const struct
+    {
+        const char *name;
+        std::vector<QDBusMessage> messages;
+        std::size_t handedOn; // in all, after the step
+    } steps[] = {
+        {"a theme switch",
+            {change("gtk-theme", QStringLiteral("Adwaita-dark")),
+                change("color-scheme", QStringLiteral("prefer-dark")),
+                change("cursor-blink-time", 900)},
+            1},
+        {"the same values again", {change("cursor-blink-time", 900)}, 1},
+        {"changed and changed back",
+            {change("font-name", QStringLiteral("Cantarell 13")),
+                change("font-name", QStringLiteral("Cantarell 11"))},
+            1},
+        {"another namespace's key",
+            {SettingChanged({QStringLiteral("org.gnome.desktop.wm.preferences"),
+                QStringLiteral("font-name"), Value(QStringLiteral("Cantarell 13"))})},
+            1},
+        {"the font", {change("font-name", QStringLiteral("Cantarell 13"))}, 2},
+    };
+    for (const auto &step : steps) {
+        for (const QDBusMessage &message : step.messages)
+            QMetaObject::invokeMethod(&watch, "settingChanged", Q_ARG(QDBusMessage, message));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(handedOn.size(), step.handedOn) << step.name;
+    }
+    EXPECT_EQ(handedOn[0].gtkTheme, "Adwaita-dark");
+    EXPECT_EQ(handedOn[0].colorScheme, "prefer-dark");
+    EXPECT_EQ(handedOn[0].cursorBlinkTime, 900);
+    EXPECT_EQ(handedOn[0].fontName, "Cantarell 11");
+    EXPECT_EQ(handedOn[1].fontName, "Cantarell 13");
+    EXPECT_EQ(handedOn[1].cursorBlinkTime, 900);
 }
 
 } // namespace

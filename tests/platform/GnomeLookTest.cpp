@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QStyleHints>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -228,6 +230,63 @@ TEST(GnomeLook, AppliedToTheApplicationAndTheCaret)
         settings.fontName = "DejaVu Serif 12";
         ApplyGnomeLook(settings, caret, 1.25);
         EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 15);
+    }
+    QApplication::setFont(desktopFont);
+    QApplication::setPalette(desktopPalette);
+    QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime);
+}
+
+// A change while the program runs sets anew only what it touches: each part set goes to every
+// widget, and the caret's wakes a resting caret. Steps in order, from a resting caret; before
+// each, the application's font and palette are marked, and a part set anew replaces its mark.
+TEST(GnomeLook, AChangeSetsOnlyWhatItTouches)
+{
+    const QFont desktopFont = QApplication::font();
+    const QPalette desktopPalette = QApplication::palette();
+    const int desktopFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    {
+        CaretRest caret(std::chrono::seconds(10));
+        GnomeInterface settings;
+        settings.fontName = "DejaVu Sans 11";
+        settings.cursorBlinkTimeout = 1;
+        ApplyGnomeLook(settings, caret);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return caret.resting(); }, 10'000));
+
+        QFont markFont(QStringLiteral("DejaVu Sans Mono"), 7);
+        QPalette markPalette = QApplication::palette();
+        markPalette.setColor(QPalette::Button, QColor(1, 2, 3));
+        const struct
+        {
+            const char *name;
+            std::function<void(GnomeInterface &)> change;
+            double fontScale;
+            bool fontSet, paletteSet, caretWoken;
+        } steps[] = {
+            {"the font", [](GnomeInterface &s) { s.fontName = "DejaVu Serif 13"; }, 1, true, false,
+                false},
+            {"the colour scheme", [](GnomeInterface &s) { s.colorScheme = "prefer-dark"; }, 1,
+                false, true, false},
+            {"the theme", [](GnomeInterface &s) { s.gtkTheme = "Adwaita-dark"; }, 1, false, true,
+                false},
+            {"the text scaling", [](GnomeInterface &s) { s.textScalingFactor = 1.25; }, 1.25, true,
+                false, false},
+            {"nothing", [](GnomeInterface &) {}, 1.25, false, false, false},
+            {"the blink time", [](GnomeInterface &s) { s.cursorBlinkTime = 900; }, 1.25, false,
+                false, true},
+        };
+        for (const auto &step : steps) {
+            const GnomeInterface before = settings;
+            step.change(settings);
+            QApplication::setFont(markFont);
+            QApplication::setPalette(markPalette);
+            ApplyGnomeLook(settings, caret, step.fontScale, ChangedLook(before, settings));
+            EXPECT_EQ(QApplication::font() != markFont, step.fontSet) << step.name;
+            EXPECT_EQ(
+                QApplication::palette().color(QPalette::Button) != QColor(1, 2, 3), step.paletteSet)
+                << step.name;
+            EXPECT_EQ(caret.resting(), !step.caretWoken) << step.name;
+        }
+        EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 900);
     }
     QApplication::setFont(desktopFont);
     QApplication::setPalette(desktopPalette);
