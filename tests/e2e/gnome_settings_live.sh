@@ -2,8 +2,9 @@
 # GNOME's settings followed while the program runs, as GTK programs follow them, with the
 # desktop's settings served by the settings portal from a private keyfile: a portal that never
 # answers does not hold the window back; started before the portal, the program does not start
-# it, and takes the dark style once it starts; then GNOME's dark style switch and a new
-# interface font reach it without a restart, and its text scaling leaves the windows to Qt.
+# it, and takes the dark style once it starts; then a new interface font and GNOME's dark style
+# switch reach it without a restart, the same signal from another program does not, and its text
+# scaling leaves the windows to Qt.
 . "$(dirname "$0")/lib.sh"
 program=$1
 
@@ -71,8 +72,6 @@ gdbus call --session --timeout 20 --dest org.freedesktop.portal.Desktop \
 wait_until 2 button_is 1 || fail "the dark style did not arrive when the portal started"
 
 small=$(context_menu_size)
-gsettings set org.gnome.desktop.interface color-scheme default
-wait_until 2 button_is 0 || fail "the switch back to the light style did not arrive"
 gsettings set org.gnome.desktop.interface font-name 'DejaVu Serif 20'
 # The new font is in use once the menu it draws is larger.
 larger() {
@@ -81,6 +80,17 @@ larger() {
     [ "${size%x*}" -gt "${small%x*}" ] && [ "${size#*x}" -gt "${small#*x}" ]
 }
 wait_until 2 larger || fail "the new interface font did not arrive: menu $small, then $(context_menu_size)"
+# The portal's late answer is kept: a change of another setting leaves its dark style.
+expect_equal "button face dark after the font changed" "$(button_dark)" 1
+gsettings set org.gnome.desktop.interface color-scheme default
+wait_until 2 button_is 0 || fail "the switch back to the light style did not arrive"
+
+# Only the portal tells of changes: the same signal from another program on the bus is not taken.
+gdbus emit --session --object-path /org/freedesktop/portal/desktop \
+    --signal org.freedesktop.portal.Settings.SettingChanged \
+    "'org.gnome.desktop.interface'" "'color-scheme'" "<'prefer-dark'>" \
+    || fail "another program's signal could not be sent"
+! wait_until 2 button_is 1 || fail "another program's signal changed the style"
 
 # On X11 the text scaling factor reaches Qt as the font DPI, which scales the windows itself: the
 # program does not scale them again.
