@@ -19,6 +19,21 @@ bool WaitUntilActive(QWidget *window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
+// Presses the menu's "Autor programu" as assistive technology does, past the input blocking;
+// returns whether it found the item.
+bool PressAuthorItem(QWidget *menu)
+{
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < items->childCount(); ++i) {
+        QAccessibleInterface *item = items->child(i);
+        if (item->text(QAccessible::Name) == QStringLiteral("Autor programu")) {
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            return true;
+        }
+    }
+    return false;
+}
+
 class AuthorWindowTest : public WindowFixture
 {
 protected:
@@ -87,14 +102,7 @@ TEST_F(AuthorWindowTest, TheMenuItemPressedAgainDuringTheDisplayOpensNoSecondOne
     WhenActive(Form2, [&] {
         closeSecond.start(2000);
         endFirst.start(4000);
-        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(main().Autor1);
-        for (int i = 0; i < menu->childCount(); ++i) {
-            QAccessibleInterface *item = menu->child(i);
-            if (item->text(QAccessible::Name) == QStringLiteral("Autor programu")) {
-                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                pressed = true;
-            }
-        }
+        pressed = PressAuthorItem(main().Autor1);
         displayedAfterThePress = app()->modalForm() == Form2 && Form2->isVisible();
         QTest::keyClick(author().Button1, Qt::Key_Return);
     });
@@ -104,6 +112,27 @@ TEST_F(AuthorWindowTest, TheMenuItemPressedAgainDuringTheDisplayOpensNoSecondOne
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(app()->modalForm(), nullptr);
     EXPECT_FALSE(app()->terminated()) << "the first display went on after the second one";
+}
+
+// Pressed again while another program's window is active, the menu item brings the displayed
+// window forward: the user is shown where the display is.
+TEST_F(AuthorWindowTest, TheMenuItemPressedAgainBringsTheDisplayForward)
+{
+    QWidget other; // not one of the program's forms: the display does not take it back itself
+    other.resize(100, 100);
+    bool otherActive = false;
+    bool broughtForward = false;
+    Display([&] {
+        other.show();
+        other.activateWindow();
+        otherActive = WaitUntilActive(&other);
+        PressAuthorItem(main().Autor1);
+        broughtForward = WaitUntilActive(Form2);
+        QTest::keyClick(author().Button1, Qt::Key_Return);
+    });
+    EXPECT_TRUE(otherActive);
+    EXPECT_TRUE(broughtForward);
+    EXPECT_EQ(app()->modalForm(), nullptr);
 }
 
 // Assistive technology may press a menu item while the menu, chosen from the keyboard, waits
@@ -127,11 +156,7 @@ TEST_F(AuthorWindowTest, AnItemPressedWhileTheMenuGoesOpensOneDisplay)
     bool pressedInsideTheWait = false;
     QTimer::singleShot(0, [&] {
         pressedInsideTheWait = FrameAnswerWaiting();
-        QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
-        for (int i = 0; i < items->childCount(); ++i)
-            if (items->child(i)->text(QAccessible::Name) == QStringLiteral("Autor programu"))
-                items->child(i)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
+        PressAuthorItem(menu);
     });
     QTest::keyClick(menu, Qt::Key_A);
     QTest::qWait(300);
