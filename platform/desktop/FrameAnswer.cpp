@@ -80,7 +80,7 @@ private:
 
     void await(QWindow *window)
     {
-        // Not while the application object is taken down: no loop runs any more.
+        // Not while the application object is being destroyed: no loop runs any more.
         if (window->handle() == nullptr || QCoreApplication::closingDown())
             return;
         waits_.begin(window, QDeadlineTimer(kDeadlineMs, Qt::PreciseTimer));

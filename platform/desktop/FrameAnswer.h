@@ -1,13 +1,14 @@
 #pragma once
 
-// A window is taken down only once the compositor has answered its last frame.
+// A window is hidden or destroyed only once the compositor's frame callback for its last frame
+// has come (called its answer here).
 //
-// Qt 6.4's Wayland client takes the compositor's answer to a window's frame on a thread of its
-// own, outside the connection's lock. A window hidden or destroyed on the main thread while
-// that thread is handling the answer leaves the thread destroying the frame's callback a second
-// time and writing into the freed window: the heap is corrupted, and "QMutex: destroying locked
-// mutex" is printed when a later window is destroyed on the same memory. The answer comes a
-// frame after each paint, so a window closed within a frame of its last paint meets it: a menu
+// Qt 6.4's Wayland client takes a window's frame callback on a thread of its own, outside the
+// connection's lock. A window hidden or destroyed on the main thread while that thread is
+// handling the callback leaves the thread destroying the callback a second time and writing
+// into the freed window: the heap is corrupted, and "QMutex: destroying locked mutex" is
+// printed when a later window is destroyed on the same memory. The callback comes a frame
+// after each paint, so a window closed within a frame of its last paint meets it: a menu
 // closed by a key typed right after the key that opened it, about once in a few hundred
 // openings on a loaded machine.
 //
@@ -15,11 +16,10 @@
 // commit eaa7c263) and in 6.4.3 (its cherry-pick 551a788f); with those nothing waits.
 //
 // Every window of the process waits, the program's own and those Qt makes itself (menus,
-// tooltips, message boxes): the guard meets each one when Qt is about to take its native window
-// down, hidden or destroyed. During the wait, window-system input (keys, clicks, the pointer)
-// stays queued, in its order, for after it; everything else goes on: timers, D-Bus messages,
-// assistive technology's actions and input-method commits. A window hidden from inside a wait
-// joins it.
+// tooltips, message boxes): the guard meets each one when Qt is about to hide or destroy its
+// native window. During the wait, window-system input (keys, clicks, the pointer) stays queued,
+// in its order, for after it; everything else goes on: timers, D-Bus messages, assistive
+// technology's actions and input-method commits. A window hidden from inside a wait joins it.
 
 #include <functional>
 
@@ -29,9 +29,9 @@ class QVersionNumber;
 // Whether Qt's Wayland client of this version has the race.
 bool FrameAnswerRaceIn(const QVersionNumber &qt);
 
-// From now on, every window waits before its native window goes, at most 200 ms; nothing is
-// done where the running Qt has no race or off Wayland. Called once the application object
-// exists, before any window.
+// From now on, every window waits before its native window is hidden or destroyed, at most
+// 200 ms; nothing is done where the running Qt has no race or off Wayland. Called once the
+// application object exists, before any window.
 void GuardWindowsUntilFrameAnswered();
 // The same whatever Qt and window system run; the window system must deliver update requests.
 void GuardEveryWindowUntilFrameAnswered();
@@ -39,5 +39,5 @@ void GuardEveryWindowUntilFrameAnswered();
 // Whether a window is waiting now (the loop that runs is the wait's).
 bool FrameAnswerWaiting();
 
-// Runs `work` from the event loop once no window waits; nothing if `context` is gone by then.
+// Runs `work` from the event loop once no window waits; nothing if `context` is destroyed by then.
 void AfterFrameAnswers(QObject *context, std::function<void()> work);

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the windows waiting for the compositor's answer to their last frame know, told only what
-// Qt delivers to them; the driver in FrameAnswer asks Qt for what it says and runs the loop.
+// What the windows waiting for the compositor's frame callback for their last frame know, told
+// only what Qt delivers to them; the driver in FrameAnswer asks Qt for what it says and runs the
+// loop.
 //
 // Qt's Wayland client delivers a window's update request once no frame of the window waits for
 // an answer. The thread that took the answer in may still hold the window's frame lock for a

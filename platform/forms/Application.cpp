@@ -67,7 +67,8 @@ void Application::run()
     mainForm_->show();
     QEventLoop loop;
     runLoop(loop);
-    // Hidden while the compositor's answers are still taken in, not destroyed on the way out.
+    // Hidden while the compositor's frame callbacks still come in, not destroyed on the way
+    // out.
     for (const std::unique_ptr<Form> &form : forms_)
         form->hide();
 }
@@ -95,7 +96,7 @@ void Application::terminate()
     if (terminated_)
         return;
     terminated_ = true;
-    // Each running loop, the modal ones included, ends once the event in hand is done.
+    // Each running loop, the modal ones included, ends once the event being handled is done.
     // QApplication::quit() would first ask every window to close, which is how we got here.
     for (QEventLoop *loop : loops_)
         loop->exit(0);
@@ -145,7 +146,7 @@ QWidget *Application::activateKeyWindow(QObject *receiver)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    // Once terminating, the event in hand is the last one handled.
+    // Once terminating, the event being handled is the last one.
     if (terminated_ && IsInput(event->type()))
         return true;
     // Offered first to the form that will take the key.

@@ -105,9 +105,9 @@ int Form::showModal()
         }
         return ModalResultNone;
     }
-    // Asked while a window going waits for the compositor (assistive technology presses a
-    // menu item while the menu closes): displayed after the wait, not inside it. Should the
-    // menu's own choice display it first, this request finds it displayed.
+    // Asked while a window being hidden waits for the compositor's frame callback (assistive
+    // technology presses a menu item while the menu closes): displayed after the wait, not inside
+    // it. Should the menu's own choice display it first, this request finds it displayed.
     if (FrameAnswerWaiting()) {
         AfterFrameAnswers(this, [this] { showModal(); });
         return ModalResultNone;
@@ -116,8 +116,8 @@ int Form::showModal()
     auto *application = Application::instance();
     // Where the focus was, so that it goes back there when the display ends.
     QPointer<QWidget> previousWindow = QApplication::activeWindow();
-    // Under Wayland Qt may hold no window as active while a menu goes: the display returns to
-    // the main window.
+    // Under Wayland Qt may hold no window as active while a menu is being hidden: the display
+    // returns to the main window.
     if (previousWindow == nullptr)
         previousWindow = application->mainForm();
     if (previousWindow == this)
@@ -134,7 +134,7 @@ int Form::showModal()
     prepareModalWindow();
     show();
     // Under Wayland, showing asks for the activation itself; a second request would be made
-    // from the menu's popup, which has the focus while it is being taken down.
+    // from the menu's popup, which has the focus while it is being hidden.
     if (!OnWayland()) {
         raise();
         activateWindow();

@@ -88,7 +88,7 @@ void Modality::keepActive(QWindow *focused)
         return;
     }
     // Only one of the forms themselves counts: a popup of theirs (the menu that opened the modal
-    // window) may get the focus while it is being taken down.
+    // window) may get the focus while it is being hidden.
     const QWidget *window = WindowOf(focused);
     if (window != nullptr && window->windowHandle() == focused && blocks(focused))
         bringBackSoon();

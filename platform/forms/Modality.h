@@ -25,9 +25,9 @@ public:
     // The window that takes the keyboard when no other is displayed modally.
     void setMainForm(Form *form) { mainForm_ = form; }
 
-    // A display's course: from its start the other windows are blocked; once the form has its
-    // modal result they take input again, while the display is still being taken down; then it
-    // ends.
+    // A modal display's start and end: from begin() the other windows are blocked; once the
+    // form has its modal result they take input again, while the form is still being hidden;
+    // end() forgets it.
     void begin(Form *form);
     void end(Form *form);
     void clear();
@@ -39,20 +39,20 @@ public:
     // Whether input for `receiver` goes to a window that the modal display blocks. Windows
     // opened from the modal one (its menus, message boxes) take input too.
     bool blocks(QObject *receiver) const;
-    // Brings the modal window back once the event in hand is done, however often it is asked
-    // meanwhile: a click on a blocked window shows the user where the input goes.
+    // Brings the modal window back once the event being handled is done, however often it is
+    // asked meanwhile: a click on a blocked window shows the user where the input goes.
     void bringBackSoon();
     // For a key that the window system sent to a window before it caught up with the program:
-    // to a form whose display has ended or that is no longer shown, to a menu gone (a key typed
-    // right after the one that closed it), or to a form blocked by a display that has just
-    // begun: the form that takes keys now. Null when the window itself takes the key.
+    // to a form whose display has ended or that is no longer shown, to a menu already hidden
+    // (a key typed right after the one that closed it), or to a form blocked by a display that
+    // has just begun: the form that takes keys now. Null when the window itself takes the key.
     QWidget *keyTarget(QObject *receiver) const;
 
 private:
     void keepActive(QWindow *focused);
     // Restores the modal window and gives it the keyboard again.
     void bringBack();
-    // Displayed, and given its result: the display is being taken down.
+    // Displayed, and given its result: the form is being hidden.
     bool ending(const Form *form) const;
 
     Form *mainForm_ = nullptr;

@@ -96,7 +96,7 @@ void Startup::showMainForm()
     mainForm->show();
     if (!gnomeSettings_)
         return;
-    // Once the window is on its way; a portal that did not answer is asked again when it starts.
+    // Once the window is shown; a portal that did not answer is asked again when it starts.
     gnomeWatch_ = std::make_unique<GnomeInterfaceWatch>(settings.value_or(GnomeInterface {}),
         [this](const GnomeInterface &changed) { applyGnomeSettings(changed); });
     gnomeSettings_.reset();

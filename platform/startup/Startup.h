@@ -37,7 +37,7 @@ private:
 
     Application &application_;
     std::unique_ptr<CaretRest> caretRest_;
-    // Asked at start, so that the answer travels while the windows are built; empty off GNOME.
+    // Asked at start, so that the portal answers while the windows are built; empty off GNOME.
     std::unique_ptr<GnomeInterfaceRequest> gnomeSettings_;
     std::unique_ptr<GnomeInterfaceWatch> gnomeWatch_;
     std::unique_ptr<GnomeInterface> appliedSettings_;
