@@ -13,6 +13,24 @@
 
 namespace {
 
+// Puts the application's font, palette and caret flash time back as the test found them.
+class ApplicationLookKept
+{
+public:
+    ~ApplicationLookKept()
+    {
+        QApplication::setFont(font_);
+        QApplication::setPalette(palette_);
+        QGuiApplication::styleHints()->setCursorFlashTime(flashTime_);
+    }
+    const QPalette &palette() const { return palette_; }
+
+private:
+    const QFont font_ = QApplication::font();
+    const QPalette palette_ = QApplication::palette();
+    const int flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+};
+
 TEST(GnomeLook, TakenOnGnomeAndTheDesktopsThatKeepItsInterfaceSettings)
 {
     const struct
@@ -188,52 +206,45 @@ TEST(GnomeLook, TheTextScalingFactorScalesTheWindowsUnderWaylandOnly)
 // The font is the application's, which the error box uses; nothing else on screen shows it.
 TEST(GnomeLook, AppliedToTheApplicationAndTheCaret)
 {
-    const QFont desktopFont = QApplication::font();
-    const QPalette desktopPalette = QApplication::palette();
-    const int desktopFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    {
-        CaretRest caret(std::chrono::seconds(10));
-        GnomeInterface settings;
-        settings.fontName = "DejaVu Serif 13";
-        settings.colorScheme = "prefer-dark";
-        settings.cursorBlinkTime = 900;
-        ApplyGnomeLook(settings, caret);
-        EXPECT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Serif"));
-        EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 13);
-        EXPECT_EQ(
-            QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
-        EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 900);
-        EXPECT_EQ(caret.wait(), std::chrono::seconds(10));
+    const ApplicationLookKept kept;
+    CaretRest caret(std::chrono::seconds(10));
+    GnomeInterface settings;
+    settings.fontName = "DejaVu Serif 13";
+    settings.colorScheme = "prefer-dark";
+    settings.cursorBlinkTime = 900;
+    ApplyGnomeLook(settings, caret);
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 13);
+    EXPECT_EQ(
+        QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 900);
+    EXPECT_EQ(caret.wait(), std::chrono::seconds(10));
 
-        // Changed while the program runs: back to light, the font left alone for a bad size.
-        settings.colorScheme = "default";
-        settings.fontName = "DejaVu Serif 0.3";
-        settings.cursorBlinkTimeout = 2147483647;
-        ApplyGnomeLook(settings, caret);
-        EXPECT_EQ(QApplication::palette().color(QPalette::Button),
-            desktopPalette.color(QPalette::Button));
-        EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 13);
-        EXPECT_EQ(caret.wait(), std::nullopt);
+    // Changed while the program runs: back to light, the font left alone for a bad size.
+    settings.colorScheme = "default";
+    settings.fontName = "DejaVu Serif 0.3";
+    settings.cursorBlinkTimeout = 2147483647;
+    ApplyGnomeLook(settings, caret);
+    EXPECT_EQ(
+        QApplication::palette().color(QPalette::Button), kept.palette().color(QPalette::Button));
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 13);
+    EXPECT_EQ(caret.wait(), std::nullopt);
 
-        // GTK_THEME, set to try a theme out, goes before the settings.
-        setenv("GTK_THEME", "Adwaita:dark", 1);
-        ApplyGnomeLook(settings, caret);
-        unsetenv("GTK_THEME");
-        EXPECT_EQ(
-            QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
+    // GTK_THEME, set to try a theme out, goes before the settings.
+    setenv("GTK_THEME", "Adwaita:dark", 1);
+    ApplyGnomeLook(settings, caret);
+    unsetenv("GTK_THEME");
+    EXPECT_EQ(
+        QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
 
-        settings.cursorBlink = false;
-        ApplyGnomeLook(settings, caret);
-        EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    settings.cursorBlink = false;
+    ApplyGnomeLook(settings, caret);
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
 
-        // Under Wayland's Large Text, as large as the windows.
-        settings.fontName = "DejaVu Serif 12";
-        ApplyGnomeLook(settings, caret, 1.25);
-        EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 15);
-    }
-    QApplication::setFont(desktopFont);
-    QApplication::setPalette(desktopPalette);
-    QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime);
+    // Under Wayland's Large Text, as large as the windows.
+    settings.fontName = "DejaVu Serif 12";
+    ApplyGnomeLook(settings, caret, 1.25);
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 15);
 }
 
 // A change while the program runs sets anew only what it touches: each part set goes to every
@@ -241,56 +252,49 @@ TEST(GnomeLook, AppliedToTheApplicationAndTheCaret)
 // each, the application's font and palette are marked, and a part set anew replaces its mark.
 TEST(GnomeLook, AChangeSetsOnlyWhatItTouches)
 {
-    const QFont desktopFont = QApplication::font();
-    const QPalette desktopPalette = QApplication::palette();
-    const int desktopFlashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    {
-        CaretRest caret(std::chrono::seconds(10));
-        GnomeInterface settings;
-        settings.fontName = "DejaVu Sans 11";
-        settings.cursorBlinkTimeout = 1;
-        ApplyGnomeLook(settings, caret);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return caret.resting(); }, 10'000));
+    const ApplicationLookKept kept;
+    CaretRest caret(std::chrono::seconds(10));
+    GnomeInterface settings;
+    settings.fontName = "DejaVu Sans 11";
+    settings.cursorBlinkTimeout = 1;
+    ApplyGnomeLook(settings, caret);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caret.resting(); }, 10'000));
 
-        QFont markFont(QStringLiteral("DejaVu Sans Mono"), 7);
-        QPalette markPalette = QApplication::palette();
-        markPalette.setColor(QPalette::Button, QColor(1, 2, 3));
-        const struct
-        {
-            const char *name;
-            std::function<void(GnomeInterface &)> change;
-            double fontScale;
-            bool fontSet, paletteSet, caretWoken;
-        } steps[] = {
-            {"the font", [](GnomeInterface &s) { s.fontName = "DejaVu Serif 13"; }, 1, true, false,
-                false},
-            {"the colour scheme", [](GnomeInterface &s) { s.colorScheme = "prefer-dark"; }, 1,
-                false, true, false},
-            {"the theme", [](GnomeInterface &s) { s.gtkTheme = "Adwaita-dark"; }, 1, false, true,
-                false},
-            {"the text scaling", [](GnomeInterface &s) { s.textScalingFactor = 1.25; }, 1.25, true,
-                false, false},
-            {"nothing", [](GnomeInterface &) {}, 1.25, false, false, false},
-            {"the blink time", [](GnomeInterface &s) { s.cursorBlinkTime = 900; }, 1.25, false,
-                false, true},
-        };
-        for (const auto &step : steps) {
-            const GnomeInterface before = settings;
-            step.change(settings);
-            QApplication::setFont(markFont);
-            QApplication::setPalette(markPalette);
-            ApplyGnomeLook(settings, caret, step.fontScale, ChangedLook(before, settings));
-            EXPECT_EQ(QApplication::font() != markFont, step.fontSet) << step.name;
-            EXPECT_EQ(
-                QApplication::palette().color(QPalette::Button) != QColor(1, 2, 3), step.paletteSet)
-                << step.name;
-            EXPECT_EQ(caret.resting(), !step.caretWoken) << step.name;
-        }
-        EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 900);
+    QFont markFont(QStringLiteral("DejaVu Sans Mono"), 7);
+    QPalette markPalette = QApplication::palette();
+    markPalette.setColor(QPalette::Button, QColor(1, 2, 3));
+    const struct
+    {
+        const char *name;
+        std::function<void(GnomeInterface &)> change;
+        double fontScale;
+        bool fontSet, paletteSet, caretWoken;
+    } steps[] = {
+        {"the font", [](GnomeInterface &s) { s.fontName = "DejaVu Serif 13"; }, 1, true, false,
+            false},
+        {"the colour scheme", [](GnomeInterface &s) { s.colorScheme = "prefer-dark"; }, 1, false,
+            true, false},
+        {"the theme", [](GnomeInterface &s) { s.gtkTheme = "Adwaita-dark"; }, 1, false, true,
+            false},
+        {"the text scaling", [](GnomeInterface &s) { s.textScalingFactor = 1.25; }, 1.25, true,
+            false, false},
+        {"nothing", [](GnomeInterface &) {}, 1.25, false, false, false},
+        {"the blink time", [](GnomeInterface &s) { s.cursorBlinkTime = 900; }, 1.25, false, false,
+            true},
+    };
+    for (const auto &step : steps) {
+        const GnomeInterface before = settings;
+        step.change(settings);
+        QApplication::setFont(markFont);
+        QApplication::setPalette(markPalette);
+        ApplyGnomeLook(settings, caret, step.fontScale, ChangedLook(before, settings));
+        EXPECT_EQ(QApplication::font() != markFont, step.fontSet) << step.name;
+        EXPECT_EQ(
+            QApplication::palette().color(QPalette::Button) != QColor(1, 2, 3), step.paletteSet)
+            << step.name;
+        EXPECT_EQ(caret.resting(), !step.caretWoken) << step.name;
     }
-    QApplication::setFont(desktopFont);
-    QApplication::setPalette(desktopPalette);
-    QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime);
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 900);
 }
 
 } // namespace
