@@ -26,12 +26,14 @@ main="Orvanix © autor"
 author="Autor © autor"
 expect_accessible sizes "$main|420x235"
 
-# Switches the factor, then sees the main window at its new size within a second, as GTK
-# programs follow a switch, and the author window opened at its own.
+# Switches the factor, then sees the main window at its new size without a restart, as GTK
+# programs follow a switch, and the author window opened at its own. The deadline leaves room
+# for a loaded machine and a sanitized build, whose portal and accessibility bus answer slowly
+# (a second was once too short for Debian 13's sanitized suite run beside the others).
 #   switch_to FACTOR MAIN_SIZE AUTHOR_SIZE
 switch_to() {
     gsettings set org.gnome.desktop.interface text-scaling-factor "$1"
-    wait_until 1 accessible_is sizes "$main|$2" || fail "the factor $1 was not applied: $SEEN"
+    wait_until 3 accessible_is sizes "$main|$2" || fail "the factor $1 was not applied: $SEEN"
     keys alt+a a
     expect_accessible sizes "$main|$2
 $author|$3"
