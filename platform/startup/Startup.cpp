@@ -5,6 +5,7 @@
 #include "desktop/CaretRest.h"
 #include "desktop/CompositorBell.h"
 #include "desktop/FrameAnswer.h"
+#include "desktop/RefusedMenus.h"
 #include "desktop/WindowManagerHints.h"
 #include "field/Beep.h"
 #include "forms/Application.h"
@@ -72,6 +73,7 @@ Startup::Startup(Application &application) : application_(application)
     InstallAccessibleFactory();
     KeepCaretEventsToTheFocus();
     GuardWindowsUntilFrameAnswered();
+    ReopenRefusedMenus();
     if (OnWayland())
         ReplaceBeep(&RingCompositorBell); // QApplication::beep rings on X11 only
     SubstituteTheLayoutFace();

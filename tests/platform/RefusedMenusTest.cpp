@@ -1,0 +1,116 @@
+#include "desktop/RefusedMenus.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// What happens to a menu, step by step:
+//   open     the menu bar opens its menu, the first item active, as Alt and the access key do
+//   popup    the menu opens on its own at a place, as a context menu does
+//   frame    the menu has been on the screen
+//   key      a key goes to it (Down, which closes nothing)
+//   refuse   the window system closes it (the compositor refusing its grab, or taking it down)
+//   hide     Qt hides it, as when an item is chosen
+struct Case
+{
+    const char *name;
+    const char *steps;
+    bool open; // whether the menu is open at the end
+};
+
+const Case kCases[] = {
+    {"refused before its first frame", "open refuse", true},
+    {"a context menu refused before its first frame", "popup refuse", true},
+    {"taken down after its first frame", "open frame refuse", false},
+    {"taken down after a key went to it", "open key refuse", false},
+    {"refused a second time", "open refuse refuse", false},
+    {"refused again after it was on the screen", "open refuse frame refuse", false},
+    {"opened anew after a refusal", "open refuse hide open refuse", true},
+    {"a hidden menu closed", "open hide refuse", false},
+};
+
+class RefusedMenusTest : public testing::TestWithParam<Case>
+{
+protected:
+    void SetUp() override
+    {
+        ReopenRefusedMenus();
+        barMenu_ = window_.menuBar()->addMenu(QStringLiteral("&Autor"));
+        first_ = barMenu_->addAction(QStringLiteral("Autor &programu"));
+        barMenu_->addAction(QStringLiteral("&Koniec"));
+        contextMenu_ = new QMenu(&window_);
+        contextMenu_->addAction(QStringLiteral("&Kopírovať"));
+        menu_ = barMenu_;
+        window_.resize(300, 200);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    void TearDown() override { menu_->hide(); }
+
+    void step(const std::string &what)
+    {
+        if (what == "open") {
+            menu_ = barMenu_;
+            window_.menuBar()->setActiveAction(menu_->menuAction());
+            menu_->setActiveAction(first_);
+        } else if (what == "popup") {
+            menu_ = contextMenu_;
+            menu_->popup(kPlace);
+        } else if (what == "frame") {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu_));
+        } else if (what == "key") {
+            QTest::keyClick(menu_, Qt::Key_Down);
+        } else if (what == "refuse") {
+            menu_->windowHandle()->close();
+        } else if (what == "hide") {
+            menu_->hide();
+        }
+    }
+
+    static constexpr QPoint kPlace {40, 50};
+    QMainWindow window_;
+    QMenu *barMenu_ = nullptr;
+    QMenu *contextMenu_ = nullptr;
+    QMenu *menu_ = nullptr; // the one opened last
+    QAction *first_ = nullptr;
+};
+
+TEST_P(RefusedMenusTest, ReopensAMenuRefusedBeforeItWasSeen)
+{
+    const Case &c = GetParam();
+    std::istringstream steps(c.steps);
+    for (std::string each; steps >> each;)
+        step(each);
+    ASSERT_EQ(menu_->isVisible(), c.open);
+    if (!c.open)
+        return;
+    if (menu_ == contextMenu_) {
+        EXPECT_EQ(menu_->pos(), kPlace);
+    } else {
+        // Opened by the bar, which moves on to the next menu and back on the arrows.
+        EXPECT_EQ(window_.menuBar()->activeAction(), menu_->menuAction());
+        EXPECT_EQ(menu_->activeAction(), first_);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, RefusedMenusTest, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<Case> &info) {
+        std::string name;
+        for (const char *c = info.param.name; *c != '\0'; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+} // namespace
