@@ -47,13 +47,12 @@ context_menu_open() {
     [[ $SEEN == "popup menu|"* ]]
 }
 
-# A window that a soak's keys should have opened or closed and that did not is counted, not
-# failed on: under mutter and GNOME's shell a menu opened by a key is now and then taken down by the
-# compositor at once (its grab refused), and the keys after it go to the menu bar. The soaks
-# fail on what corrupts the program: a heap message, an assertion, the program ending.
-missed=0
-seen_or_missed() {
-    wait_until 3 "$@" || missed=$((missed + 1))
+# Each window a soak's keys open or close must be seen so, within the wait that the other
+# tests give a window.
+seen() {
+    local what=$1
+    shift
+    wait_until 3 "$@" || fail "$what not seen at $SOAK_STEP"
 }
 
 # Ends the program by Escape, which a menu bar left in its keyboard navigation takes first.
@@ -73,37 +72,38 @@ if [ "${3:-}" = mixed ]; then
         pointer_to $HOURS_FIELD_SPOT
         # Held as a hand holds it.
         xdotool sleep 0.3 mousedown 3 sleep 0.15 mouseup 3
-        seen_or_missed context_menu_open
+        SOAK_STEP="round $round"
+        seen "the context menu opened by the pointer" context_menu_open
         keys Escape
         keys Menu
-        seen_or_missed context_menu_open
+        seen "the context menu opened by the Menu key" context_menu_open
         keys Escape
         keys shift+F10
-        seen_or_missed context_menu_open
+        seen "the context menu opened by Shift+F10" context_menu_open
         keys Down Return
         keys alt+a a
-        seen_or_missed accessible_is windows "$author_on_top"
+        seen "the author window" accessible_is windows "$author_on_top"
         keys k
-        seen_or_missed accessible_is windows "$main_only"
+        seen "the author window closed" accessible_is windows "$main_only"
         alive "at round $round"
     done
     end_by_escape
-    echo "wayland mixed soak under $compositor: $4 rounds, $missed of $(($4 * 5)) windows not seen" \
-        "open or closed; 1 passed, 0 failed"
+    echo "wayland mixed soak under $compositor: $4 rounds, $(($4 * 5)) windows seen; 1 passed," \
+        "0 failed"
     exit 0
 fi
 
 if [ "${3:-}" = soak ]; then
     for opening in $(seq "$4"); do
+        SOAK_STEP="opening $opening"
         keys alt+a a
-        seen_or_missed accessible_is windows "$author_on_top"
+        seen "the author window" accessible_is windows "$author_on_top"
         keys k
-        seen_or_missed accessible_is windows "$main_only"
+        seen "the author window closed" accessible_is windows "$main_only"
         alive "at opening $opening"
     done
     end_by_escape
-    echo "wayland soak under $compositor: $4 openings, $missed not seen open or closed; 1 passed," \
-        "0 failed"
+    echo "wayland soak under $compositor: $4 openings seen open and closed; 1 passed, 0 failed"
     exit 0
 fi
 
