@@ -18,19 +18,21 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto *menu = qobject_cast<QMenu *>(watched)) {
-                reopened_ = menu == reopening_;
-                opening_ = menu;
+            if (qobject_cast<QMenu *>(watched) != nullptr) {
+                reopened_ = watched == reopening_;
+                opening_ = watched;
                 onScreen_ = false;
                 tookInput_ = false;
             }
             return false;
         }
-        if (!opening_ || (watched != opening_ && watched != opening_->windowHandle()))
+        // Not a QMenu any more once its destruction has begun.
+        auto *menu = qobject_cast<QMenu *>(opening_.data());
+        if (menu == nullptr || (watched != menu && watched != menu->windowHandle()))
             return false;
         switch (event->type()) {
         case QEvent::Expose:
-            if (opening_->windowHandle()->isExposed())
+            if (menu->windowHandle()->isExposed())
                 onScreen_ = true;
             break;
         // Each key and click goes to the open menu first; Qt closes it for some of them.
@@ -41,8 +43,8 @@ public:
             break;
         case QEvent::Close:
             // Qt hides a menu's window before its widget: a menu being hidden is left to it.
-            if (!onScreen_ && !tookInput_ && !reopened_ && opening_->windowHandle()->isVisible()) {
-                reopen(opening_);
+            if (!onScreen_ && !tookInput_ && !reopened_ && menu->windowHandle()->isVisible()) {
+                reopen(menu);
                 return true;
             }
             break;
@@ -73,11 +75,11 @@ private:
             menu->setActiveAction(active);
     }
 
-    QPointer<QMenu> opening_; // the menu shown last
+    QPointer<QObject> opening_; // the menu shown last
     bool onScreen_ = false; // whether it has been on the screen since
     bool tookInput_ = false; // whether a key or a click has gone to it since
     bool reopened_ = false; // whether it was shown by being opened again
-    QPointer<QMenu> reopening_;
+    QPointer<QObject> reopening_;
 };
 
 } // namespace
