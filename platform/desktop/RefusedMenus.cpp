@@ -19,7 +19,7 @@ public:
     {
         if (event->type() == QEvent::Show) {
             if (qobject_cast<QMenu *>(watched) != nullptr) {
-                reopened_ = watched == reopening_;
+                reopened_ = reopening_;
                 opening_ = watched;
                 onScreen_ = false;
                 tookInput_ = false;
@@ -60,7 +60,7 @@ private:
         const QPoint place = menu->pos();
         QAction *active = menu->activeAction();
         menu->hide();
-        reopening_ = menu;
+        reopening_ = true;
         // A menu of a menu bar is opened by the bar, which then takes the arrows and Escape.
         QMenuBar *bar = nullptr;
         for (QObject *each : menu->menuAction()->associatedObjects())
@@ -70,7 +70,7 @@ private:
             bar->setActiveAction(menu->menuAction());
         else
             menu->popup(place);
-        reopening_ = nullptr;
+        reopening_ = false;
         if (active != nullptr && menu->isVisible())
             menu->setActiveAction(active);
     }
@@ -79,7 +79,7 @@ private:
     bool onScreen_ = false; // whether it has been on the screen since
     bool tookInput_ = false; // whether a key or a click has gone to it since
     bool reopened_ = false; // whether it was shown by being opened again
-    QPointer<QObject> reopening_;
+    bool reopening_ = false;
 };
 
 } // namespace
