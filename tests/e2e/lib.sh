@@ -59,6 +59,8 @@ start_display() {
 # could take the socket of the next test's server, which may have been given the same number.
 stop_display() {
     kill ${PROGRAM_PID:-} ${WM_PID:-} ${COMPOSITOR_PID:-} ${SYSTEM_BUS_PID:-} 2>/dev/null || true
+    # A compositor still there a moment later has hung.
+    [ -z "${COMPOSITOR_PID:-}" ] || wait_until 2 compositor_ended || end_compositor
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
     [ -n "${PRIVATE_RUNTIME_DIR:-}" ] && rm -rf "$PRIVATE_RUNTIME_DIR"
@@ -355,8 +357,7 @@ start_compositor() {
         SYSTEM_BUS_PID=$!
         export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/system-bus
         wait_until 20 test -S "$XDG_RUNTIME_DIR/system-bus" || fail "the stand-in system bus did not start"
-        gnome-shell --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
-            >"$COMPOSITOR_LOG" 2>&1 &
+        start_gnome_shell
         # Placed as under mutter 43, below the shell's top bar. Only the soak runs here: the spot
         # just keeps the pointer off the author window. A picture is no guide while the shell
         # may still show its overview.
@@ -385,8 +386,17 @@ start_compositor() {
     wait_until 30 compositor_up_or_ended
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_SOCKET" ] || fail "$1 did not start"
     if [ "$1" = gnome-shell ]; then
-        # The shell starts in its overview, which a window shown then stays behind.
-        wait_until 30 grep -q "GNOME Shell started" "$COMPOSITOR_LOG" || fail "gnome-shell did not start"
+        # GNOME's shell 43 now and then hangs as it starts: a process it forks to start a program
+        # runs the shell's own code before it execs, and waits there for ever on a lock that
+        # another thread of the shell held at the fork; the shell waits for it. Such a shell is
+        # ended and started once more.
+        if ! gnome_shell_started; then
+            echo "gnome-shell hung as it started; started again" >&2
+            end_compositor
+            start_gnome_shell
+            wait_until 30 compositor_up_or_ended
+            gnome_shell_started || fail "gnome-shell did not start"
+        fi
         # Left through the shell's own property, not a key the shell may not yet take.
         wait_until 20 overview_closed || fail "gnome-shell's overview did not close"
     fi
@@ -436,6 +446,35 @@ pointer_to() {
 
 click_close_box() {
     xdotool mousemove $CLOSE_BOX click 1
+}
+
+start_gnome_shell() {
+    gnome-shell --nested --wayland --no-x11 --wayland-display="$WAYLAND_SOCKET" \
+        >"$COMPOSITOR_LOG" 2>&1 &
+    COMPOSITOR_PID=$!
+}
+
+# The shell starts in its overview, which a window shown then stays behind.
+gnome_shell_started() {
+    wait_until 30 grep -q "GNOME Shell started" "$COMPOSITOR_LOG"
+}
+
+# A compositor that hangs takes no notice of a polite end (GNOME's shell handles it in the loop
+# that no longer runs), nor do the processes it forked and that have not become programs yet.
+end_compositor() {
+    [ -n "${COMPOSITOR_PID:-}" ] || return 0
+    local children
+    children=$(cat /proc/"$COMPOSITOR_PID"/task/*/children 2>/dev/null || true)
+    kill -KILL "$COMPOSITOR_PID" $children 2>/dev/null || true
+    wait "$COMPOSITOR_PID" 2>/dev/null || true
+}
+
+# Ended, or ended and not yet waited for.
+compositor_ended() {
+    local stat
+    stat=$(cat /proc/"$COMPOSITOR_PID"/stat 2>/dev/null || true)
+    # The state follows the name, which is in parentheses.
+    [ -z "$stat" ] || [[ ${stat##*) } == Z* ]]
 }
 
 compositor_up_or_ended() {
