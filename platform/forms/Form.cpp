@@ -21,14 +21,18 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 Form::Form(QWidget *parent) : QMainWindow(parent)
 { }
 
 Form::~Form()
 {
-    if (Application *application = Application::instance())
+    if (Application *application = Application::instance();
+        application != nullptr && application->modality().displays(this)) {
         application->modality().end(this);
+        giveFocusBack();
+    }
     if (modalLoop_ != nullptr)
         modalLoop_->quit();
 }
@@ -81,9 +85,10 @@ void Form::closeForm()
         modalResult_ = ModalResultCancel;
         if (modalLoop_ != nullptr)
             modalLoop_->quit();
-        // With the result given, the other windows take input again at once: keys already on
-        // their way, typed right after the one that closed this window, are handled before the
-        // display returns.
+        // Ended here, inside the handler of the key or click that closed the window: the keys
+        // typed right after it are handled in the window the display returns to, and move the
+        // focus on from where the display gave it back.
+        endDisplay();
         return;
     }
     // No window asks before closing, and its close action is to hide.
@@ -115,19 +120,19 @@ int Form::showModal()
     build();
     auto *application = Application::instance();
     // Where the focus was, so that it goes back there when the display ends.
-    QPointer<QWidget> previousWindow = QApplication::activeWindow();
+    returnWindow_ = QApplication::activeWindow();
     // Under Wayland Qt may hold no window as active while a menu is being hidden: the display
     // returns to the main window.
-    if (previousWindow == nullptr)
-        previousWindow = application->mainForm();
-    if (previousWindow == this)
-        previousWindow = nullptr;
-    QPointer<QWidget> previousFocus = previousWindow ? previousWindow->focusWidget() : nullptr;
+    if (returnWindow_ == nullptr)
+        returnWindow_ = application->mainForm();
+    if (returnWindow_ == this)
+        returnWindow_ = nullptr;
+    returnFocus_ = returnWindow_ ? returnWindow_->focusWidget() : nullptr;
     // Chosen from a menu, the display may begin before the menu bar has given the focus back:
     // the focus goes back to where it was before the menu bar took it.
-    if (auto *owner = qobject_cast<Form *>(previousWindow.data());
-        owner != nullptr && qobject_cast<QMenuBar *>(previousFocus.data()) != nullptr)
-        previousFocus = owner->focusBeforeMenu_.data();
+    if (auto *owner = qobject_cast<Form *>(returnWindow_.data());
+        owner != nullptr && qobject_cast<QMenuBar *>(returnFocus_.data()) != nullptr)
+        returnFocus_ = owner->focusBeforeMenu_.data();
 
     modalResult_ = ModalResultNone;
     application->modality().begin(this);
@@ -147,24 +152,44 @@ int Form::showModal()
     const QPointer<Form> self(this);
     while (self && modalResult_ == ModalResultNone && !application->terminated())
         application->runLoop(loop, QEventLoop::DialogExec);
-    int result = ModalResultCancel;
-    if (self) {
-        modalLoop_ = nullptr;
-        result = modalResult_;
-        keptPlace_ = geometry();
-        // The keys typed right after the one that ended the display go to the window it
-        // returns to.
-        if (previousWindow)
-            HandKeyboardTo(previousWindow->windowHandle());
-        hide();
-        application->modality().end(this);
+    if (!self)
+        return ModalResultCancel;
+    modalLoop_ = nullptr;
+    // Ended by the application's end rather than by the close operation.
+    endDisplay();
+    return modalResult_;
+}
+
+void Form::endDisplay()
+{
+    auto *application = Application::instance();
+    if (application == nullptr || !application->modality().displays(this) || endingDisplay_)
+        return;
+    // Hiding may wait for the compositor, and a close request may come meanwhile.
+    endingDisplay_ = true;
+    const QPointer<Form> self(this);
+    keptPlace_ = geometry();
+    // The keys typed right after the one that ended the display go to the window it returns
+    // to.
+    if (returnWindow_)
+        HandKeyboardTo(returnWindow_->windowHandle());
+    hide();
+    if (!self)
+        return;
+    endingDisplay_ = false;
+    application->modality().end(this);
+    giveFocusBack();
+}
+
+void Form::giveFocusBack()
+{
+    const QPointer<QWidget> window = std::exchange(returnWindow_, nullptr);
+    const QPointer<QWidget> focus = std::exchange(returnFocus_, nullptr);
+    if (window) {
+        window->activateWindow();
+        if (focus)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
     }
-    if (previousWindow) {
-        previousWindow->activateWindow();
-        if (previousFocus)
-            previousFocus->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    return result;
 }
 
 void Form::prepareModalWindow()

@@ -97,6 +97,11 @@ protected:
 private:
     // A dialog's frame, its native window, its owner and its place, as each display shows it.
     void prepareModalWindow();
+    // The end of a modal display: the window hidden, the other windows taking input again, the
+    // focus back where it was. Once for each display, however the display ends.
+    void endDisplay();
+    // Activates the window the display returns to, with the focus where it was.
+    void giveFocusBack();
     void reportError(const std::exception &error);
 
     QWidget *activeControl_ = nullptr;
@@ -107,6 +112,10 @@ private:
     std::optional<QRect> keptPlace_;
     int modalResult_ = ModalResultNone;
     QEventLoop *modalLoop_ = nullptr;
+    // Where the modal display returns to.
+    QPointer<QWidget> returnWindow_;
+    QPointer<QWidget> returnFocus_;
+    bool endingDisplay_ = false;
     bool built_ = false;
     double layoutScale_ = 1.0;
     // The measures as built, taken when the window is first scaled.

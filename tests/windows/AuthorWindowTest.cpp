@@ -308,6 +308,38 @@ TEST_F(AuthorWindowTest, EveryClosingRouteEndsTheDisplayWithCancel)
     }
 }
 
+// Keys typed right after the one that closes the window are handled before the display
+// returns, sent to the author window (the window system had not caught up) or to the main
+// window: the conversion they make moves the focus to the minutes, and the focus stays there.
+TEST_F(AuthorWindowTest, KeysTypedAheadOfTheCloseMoveTheFocusOnFromWhereItCameBack)
+{
+    const struct
+    {
+        const char *name;
+        Qt::Key close;
+        bool toTheAuthorWindow;
+    } rows[] = {
+        {"K, then to the author window", Qt::Key_K, true},
+        {"K, then to the main window", Qt::Key_K, false},
+        {"Return", Qt::Key_Return, true},
+        {"Space", Qt::Key_Space, true},
+    };
+    for (const auto &row : rows) {
+        main().MaskEdit1->setFieldText("");
+        main().MaskEdit1->setFocus();
+        Display([&row] {
+            QWindow *next = row.toTheAuthorWindow ? Form2->windowHandle() : Form1->windowHandle();
+            QTest::keyClick(Form2->windowHandle(), row.close);
+            QTest::keyClick(next, Qt::Key_7);
+            QTest::keyClick(next, Qt::Key_Return);
+        });
+        EXPECT_FALSE(Form2->isVisible()) << row.name;
+        EXPECT_EQ(Hours(), "7    ") << row.name;
+        EXPECT_EQ(Decimal(), "      7.000") << row.name;
+        EXPECT_EQ(Form1->focusWidget(), main().MaskEdit2) << row.name;
+    }
+}
+
 TEST_F(AuthorWindowTest, OtherKeysLeaveItOnScreen)
 {
     std::vector<ModifiedKey> keys
