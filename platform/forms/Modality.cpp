@@ -80,6 +80,15 @@ bool Modality::blocks(QObject *receiver) const
 
 void Modality::keepActive(QWindow *focused)
 {
+    // A window manager that caught up late may activate a form already hidden again: openbox
+    // maps the author window that a key typed ahead closed at once, activates it, then
+    // withdraws it, and the keyboard stays with the main window. The form that takes keys now
+    // is made active again.
+    if (const QWidget *window = WindowOf(focused); qobject_cast<const Form *>(window) != nullptr
+        && window->windowHandle() == focused && !window->isVisible()) {
+        activateSoon();
+        return;
+    }
     const Form *modal = current();
     if (modal == nullptr || focused == nullptr)
         return;
@@ -107,6 +116,26 @@ void Modality::bringBackSoon()
             backRequested_ = false;
             if (current() != nullptr)
                 bringBack();
+        },
+        Qt::QueuedConnection);
+}
+
+void Modality::activateSoon()
+{
+    // As bringBackSoon(), not from inside the focus change.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QWidget *focused = WindowOf(QGuiApplication::focusWindow());
+            Form *now = current() != nullptr ? current() : mainForm_;
+            if (focused == nullptr || focused->isVisible() || now == nullptr || !now->isVisible())
+                return;
+            now->activateWindow();
+            // The window system may not tell of a keyboard that never left the window.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(now);
+            QT_WARNING_POP
         },
         Qt::QueuedConnection);
 }

@@ -50,6 +50,9 @@ public:
 
 private:
     void keepActive(QWindow *focused);
+    // Makes the form that takes keys now the active window, once the event being handled is
+    // done, if a hidden form is active then.
+    void activateSoon();
     // Restores the modal window and gives it the keyboard again.
     void bringBack();
     // Displayed, and given its result: the form is being hidden.
