@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPlatformSurfaceEvent>
 #include <QPointer>
@@ -14,6 +16,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -37,6 +41,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (holdsKey(watched, event))
+            return true;
         if (event->type() == QEvent::PlatformSurface) {
             if (auto *window = qobject_cast<QWindow *>(watched)) {
                 const auto type = static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType();
@@ -72,6 +78,59 @@ public:
     }
 
 private:
+    // A key from the window system that comes during a wait (Qt's Wayland client hands out its
+    // queue when the compositor reconfigures a window then), or while keys held before it are
+    // still on their way, is held, to be handed on in its order after the wait. Qt offers the
+    // key to shortcuts first: that offer is taken, so that the key itself comes and is held.
+    bool holdsKey(QObject *watched, QEvent *event)
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress
+                && type != QEvent::KeyRelease)
+            || !event->spontaneous() || (loops_.empty() && held_.empty()))
+            return false;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window == nullptr)
+            return false;
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        held_.push_back({window,
+            std::make_unique<QKeyEvent>(type, key->key(), key->modifiers(), key->nativeScanCode(),
+                key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                static_cast<quint16>(key->count()))});
+        held_.back().key->setTimestamp(key->timestamp());
+        return true;
+    }
+
+    // Hands on the next held key, once no window waits; one at a time from the event loop, so
+    // that a key that opens a window of its own (and its loop) leaves the next to that loop.
+    void handOnHeldKeys()
+    {
+        if (!loops_.empty() || held_.empty() || handingOn_)
+            return;
+        handingOn_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                handingOn_ = false;
+                if (!loops_.empty() || held_.empty())
+                    return;
+                HeldKey next = std::move(held_.front());
+                held_.pop_front();
+                handOnHeldKeys();
+                // A window gone meanwhile: to the one with the focus now.
+                QWindow *window = next.window ? next.window.data() : QGuiApplication::focusWindow();
+                // Not from the window system: Qt offers it to the shortcuts first, as it does
+                // for a key that comes from it.
+                if (window != nullptr)
+                    QCoreApplication::sendEvent(window, next.key.get());
+            },
+            Qt::QueuedConnection);
+    }
+
     void visibleChanged(bool visible)
     {
         if (!visible)
@@ -105,10 +164,12 @@ private:
         waits_.end(window);
         // The wait around this one may have been answered meanwhile.
         wake();
-        if (loops_.empty())
+        if (loops_.empty()) {
             for (auto &[context, work] : std::exchange(later_, {}))
                 if (context)
                     QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
+            handOnHeldKeys();
+        }
     }
 
     // What the innermost wait is told: it looks again at what to ask and whether it is done.
@@ -121,6 +182,13 @@ private:
     FrameAnswerWaits waits_;
     std::vector<QEventLoop *> loops_;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> later_;
+    struct HeldKey
+    {
+        QPointer<QWindow> window; // the window the key was sent to
+        std::unique_ptr<QKeyEvent> key;
+    };
+    std::deque<HeldKey> held_;
+    bool handingOn_ = false;
 };
 
 FrameAnswerGuard *guard = nullptr;

@@ -19,11 +19,11 @@
 // tooltips, message boxes): the guard meets each one when Qt is about to hide or destroy its
 // native window. During the wait, window-system input (keys, clicks, the pointer) stays queued,
 // in its order, for after it; everything else goes on: timers, D-Bus messages, assistive
-// technology's actions and input-method commits. One exception is Qt's: when the compositor
-// reconfigures a window during the wait, Qt 6.4's Wayland client hands out all it has queued,
-// keys included, to the windows they were sent to; a key typed back to back with the one that
-// chose a menu item then reaches the menu being hidden. A window hidden from inside a wait joins
-// it.
+// technology's actions and input-method commits. When the compositor reconfigures a window
+// during the wait, Qt 6.4's Wayland client hands out all it has queued, keys included, to the
+// windows they were sent to, such as the menu being hidden: those keys are held, and handed on
+// in their order once the wait and the work it held back are done. A window hidden from inside
+// a wait joins it.
 
 #include <functional>
 

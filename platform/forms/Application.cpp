@@ -157,6 +157,10 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // A key typed right after the one that closed a window, or opened a modal one, goes on, in
     // order, to the form that has the focus now.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A key handed on by the program itself, held while a window went, makes its form the
+        // active window, as the window system's keys do through their shortcut offer above.
+        if (event->type() == QEvent::KeyPress && !event->spontaneous())
+            activateKeyWindow(receiver);
         if (QWidget *now = modality_.keyTarget(receiver))
             return notify(now->windowHandle(), event);
     }

@@ -165,6 +165,39 @@ TEST_F(AuthorWindowTest, AnItemPressedWhileTheMenuGoesOpensOneDisplay)
     EXPECT_FALSE(Form2->isVisible());
 }
 
+// Qt 6.4's Wayland client hands out the keys queued behind the one that chose the menu item
+// when the compositor reconfigures a window during the menu's wait, to the menu going: they
+// reach the author window that the item opens and then the main window, in their order.
+TEST_F(AuthorWindowTest, KeysThatComeWhileTheMenuGoesReachTheWindowsTheyWereTypedFor)
+{
+    GuardEveryWindowUntilFrameAnswered();
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (Form2->isVisible())
+            Form2->closeForm();
+    });
+    giveUp.start(3000);
+    QTest::keyClick(Form1->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, main().Autor1);
+    QWindow *going = menu->windowHandle();
+    bool sentInsideTheWait = false;
+    QTimer::singleShot(0, [&] {
+        sentInsideTheWait = FrameAnswerWaiting();
+        for (Qt::Key key : {Qt::Key_K, Qt::Key_7, Qt::Key_Return})
+            QTest::keyClick(going, key);
+    });
+    QTest::keyClick(menu, Qt::Key_A);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Decimal() != "       .   "; }, 2000));
+    EXPECT_TRUE(sentInsideTheWait);
+    EXPECT_TRUE(giveUp.isActive()) << "K did not close the author window";
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(Hours(), "7    ");
+    EXPECT_EQ(Decimal(), "      7.000");
+    EXPECT_EQ(Form1->focusWidget(), main().MaskEdit2);
+}
+
 // The window system may send a key to the window that had the keyboard before the author
 // window was shown, or before Qt took the author window as active: its access key still
 // closes it.
