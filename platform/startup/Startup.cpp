@@ -5,6 +5,7 @@
 #include "desktop/CaretRest.h"
 #include "desktop/CompositorBell.h"
 #include "desktop/FrameAnswer.h"
+#include "desktop/LostKeyPresses.h"
 #include "desktop/RefusedMenus.h"
 #include "desktop/WindowManagerHints.h"
 #include "field/Beep.h"
@@ -72,6 +73,8 @@ Startup::Startup(Application &application) : application_(application)
         gnomeSettings_ = std::make_unique<GnomeInterfaceRequest>();
     InstallAccessibleFactory();
     KeepCaretEventsToTheFocus();
+    if (OnWayland())
+        RecoverKeyPressesLostWithAWindow(); // before the guard, which holds keys during its wait
     GuardWindowsUntilFrameAnswered();
     ReopenRefusedMenus();
     if (OnWayland())
