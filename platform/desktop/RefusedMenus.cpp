@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -17,6 +18,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (takesEscapeForUnseenMenu(watched, event))
+            return true;
         if (event->type() == QEvent::Show) {
             if (qobject_cast<QMenu *>(watched) != nullptr) {
                 reopened_ = reopening_;
@@ -43,9 +46,13 @@ public:
             break;
         case QEvent::Close:
             // Qt hides a menu's window before its widget: a menu being hidden is left to it.
-            if (!onScreen_ && !tookInput_ && !reopened_ && menu->windowHandle()->isVisible()) {
-                reopen(menu);
-                return true;
+            if (!onScreen_ && !tookInput_ && menu->windowHandle()->isVisible()) {
+                if (!reopened_) {
+                    reopen(menu);
+                    return true;
+                }
+                // Refused again: the keys typed for it go to the window under it.
+                escapeForUnseenMenu_ = true;
             }
             break;
         default:
@@ -55,6 +62,31 @@ public:
     }
 
 private:
+    // The first key after a menu closed for good without being seen: an Escape among the keys
+    // typed for it would close the window under it (the program, from its main window). That
+    // Escape, typed for the menu, closes nothing more; any other key goes on as it is.
+    bool takesEscapeForUnseenMenu(QObject *watched, QEvent *event)
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease
+                && type != QEvent::ShortcutOverride)
+            || qobject_cast<QWindow *>(watched) == nullptr)
+            return false;
+        const bool escape = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        if (type == QEvent::KeyRelease) {
+            const bool taken = escape && escapeTaken_;
+            escapeTaken_ = false;
+            return taken;
+        }
+        if (!escapeForUnseenMenu_)
+            return false;
+        if (type == QEvent::KeyPress) {
+            escapeForUnseenMenu_ = false;
+            escapeTaken_ = escape;
+        }
+        return escape;
+    }
+
     void reopen(QMenu *menu)
     {
         const QPoint place = menu->pos();
@@ -80,6 +112,8 @@ private:
     bool tookInput_ = false; // whether a key or a click has gone to it since
     bool reopened_ = false; // whether it was shown by being opened again
     bool reopening_ = false;
+    bool escapeForUnseenMenu_ = false; // a menu was closed for good before it was seen
+    bool escapeTaken_ = false; // the Escape typed for it was taken, its release is due
 };
 
 } // namespace

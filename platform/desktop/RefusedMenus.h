@@ -8,7 +8,8 @@
 // and end the menu before its first frame. A typist's quick Alt+A, A, or any keys the program
 // meets back to back after a pause, would leave the second A to the menu bar. Opened again,
 // the menu grabs with the newest key, which Qt has read by then, and the keys still queued for
-// it reach it in their order. Once for each opening: a menu refused again stays closed.
+// it reach it in their order. Once for each opening: a menu refused again stays closed (weston
+// refuses the menu opened again too), and an Escape typed for it closes nothing else.
 //
 // On X11 the window system never closes a menu, so nothing changes there.
 

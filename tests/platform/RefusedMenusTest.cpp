@@ -1,6 +1,7 @@
 #include "desktop/RefusedMenus.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,11 +22,15 @@ namespace {
 //   key      a key goes to it (Down, which closes nothing)
 //   refuse   the window system closes it (the compositor refusing its grab, or taking it down)
 //   hide     Qt hides it, as when an item is chosen
+//   digit    a 5 typed into the window
+// Once the menu is closed, an Escape is typed into the window: the one typed for a menu that was
+// never seen does not reach it.
 struct Case
 {
     const char *name;
     const char *steps;
     bool open; // whether the menu is open at the end
+    bool escapeReachesTheWindow = true;
 };
 
 const Case kCases[] = {
@@ -33,10 +38,29 @@ const Case kCases[] = {
     {"a context menu refused before its first frame", "popup refuse", true},
     {"taken down after its first frame", "open frame refuse", false},
     {"taken down after a key went to it", "open key refuse", false},
-    {"refused a second time", "open refuse refuse", false},
+    {"refused a second time", "open refuse refuse", false, false},
+    {"a context menu refused a second time", "popup refuse refuse", false, false},
+    {"refused a second time, then a digit", "open refuse refuse digit", false},
     {"refused again after it was on the screen", "open refuse frame refuse", false},
     {"opened anew after a refusal", "open refuse hide open refuse", true},
     {"a hidden menu closed", "open hide refuse", false},
+};
+
+// Counts the Escapes that reach a window.
+class EscapeCount : public QObject
+{
+public:
+    explicit EscapeCount(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
 };
 
 class RefusedMenusTest : public testing::TestWithParam<Case>
@@ -75,6 +99,8 @@ protected:
             menu_->windowHandle()->close();
         } else if (what == "hide") {
             menu_->hide();
+        } else if (what == "digit") {
+            QTest::keyClick(window_.windowHandle(), Qt::Key_5);
         }
     }
 
@@ -93,8 +119,14 @@ TEST_P(RefusedMenusTest, ReopensAMenuRefusedBeforeItWasSeen)
     for (std::string each; steps >> each;)
         step(each);
     ASSERT_EQ(menu_->isVisible(), c.open);
-    if (!c.open)
+    if (!c.open) {
+        EscapeCount escapes(&window_);
+        QTest::keyClick(window_.windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(escapes.count, c.escapeReachesTheWindow ? 1 : 0);
+        QTest::keyClick(window_.windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(escapes.count, c.escapeReachesTheWindow ? 2 : 1) << "the next Escape";
         return;
+    }
     if (menu_ == contextMenu_) {
         EXPECT_EQ(menu_->pos(), kPlace);
     } else {
