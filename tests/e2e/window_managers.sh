@@ -5,7 +5,9 @@
 # the main window's field in order. Under kwin, with its focus-stealing prevention at its
 # strictest: the author window gets the keyboard and gives it back, and minimised alone it comes
 # back when the main window is activated. Under mutter: each display keeps the window's place.
-# Under each: K and Escape typed back to back close the author window and end the program.
+# Under each: K and Escape typed back to back close the author window and end the program; keys
+# typed with no gap after the K convert in the main window and leave the focus where the
+# conversion put it.
 . "$(dirname "$0")/lib.sh"
 program=$1
 manager=$2
@@ -16,6 +18,7 @@ if [ "$manager" = kwin ]; then
     printf '[Windows]\nFocusStealingPreventionLevel=4\n' >"$XDG_CONFIG_HOME/kwinrc"
 fi
 start_window_manager "$manager"
+start_accessibility
 start_program "$program"
 
 open_author() {
@@ -71,6 +74,27 @@ mutter)
         "${places[0]} ${places[0]} ${places[0]}"
     ;;
 esac
+
+# Typed with no gap, as auto-type and dictation tools type: the hours go in, the author window
+# opens and closes, and the conversion moves the focus on to the minutes, where it stays.
+keys Escape
+expect_exit_zero
+typed_ahead="Hodiny|7    |
+Minúty|     |
+Hodiny v destinnom vyjadrení|      7.000|"
+for try in $(seq 5); do
+    start_program "$program"
+    xdotool key --delay 0 alt+a a k 7 Return
+    expect_accessible fields "$typed_ahead"
+    expect_author_gone "K typed ahead did not close the author window (try $try)"
+    # The focus was given back, if at all, before the fields were written.
+    expect_equal "the field with the focus after the keys typed ahead (try $try)" \
+        "$(accessible focused | cut -d'|' -f1)" "Minúty"
+    expect_accessible windows "frame|Orvanix © autor|modeless|active"
+    keys Escape
+    expect_exit_zero
+done
+start_program "$program"
 
 # K and Escape typed back to back, as queued keys are handled when the program lags behind:
 # the author window closes and Escape ends the program, each time. The window manager hands
