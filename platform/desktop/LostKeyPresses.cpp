@@ -7,10 +7,11 @@
 #include <QPointer>
 #include <QWindow>
 
-void LostKeyPresses::pressed(int key)
+void LostKeyPresses::pressed(int key, bool fromWindowSystem)
 {
     down_.insert(key);
-    hiddenSincePress_ = false;
+    if (fromWindowSystem)
+        hiddenSincePress_ = false;
 }
 
 bool LostKeyPresses::released(int key)
@@ -39,7 +40,7 @@ public:
             break;
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent *>(event)->isAutoRepeat() && !recovering_)
-                presses_.pressed(static_cast<QKeyEvent *>(event)->key());
+                presses_.pressed(static_cast<QKeyEvent *>(event)->key(), event->spontaneous());
             break;
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);

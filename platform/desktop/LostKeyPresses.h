@@ -19,7 +19,8 @@
 class LostKeyPresses
 {
 public:
-    void pressed(int key);
+    // A press the program got: from the window system, or handed on by the program itself.
+    void pressed(int key, bool fromWindowSystem = true);
     // Whether the press of `key` went to a window that is gone: it is to be handed on first.
     bool released(int key);
     void windowHidden() { hiddenSincePress_ = true; }

@@ -14,7 +14,8 @@
 namespace {
 
 // Steps in order, as the program meets them: "press K", "release K" (then "lost" where its press
-// is to be handed on first, "kept" where not), "hidden" (a window of the program was hidden).
+// is to be handed on first, "kept" where not), "hidden" (a window of the program was hidden),
+// "handed K" (a press held while a window went, handed on by the program).
 TEST(LostKeyPresses, AReleaseWithoutItsPressAfterAWindowWentIsTheKeyTyped)
 {
     const struct
@@ -31,6 +32,8 @@ TEST(LostKeyPresses, AReleaseWithoutItsPressAfterAWindowWentIsTheKeyTyped)
             "release 3 kept"},
         {"pressed again after it was lost", "hidden; release 1 lost; press 1; release 1 kept"},
         {"held across the hiding", "press 1; hidden; release 1 kept"},
+        {"a press held during the hiding, handed on",
+            "hidden; handed 2; release 2 kept; release 1 lost"},
     };
     for (const auto &row : rows) {
         LostKeyPresses presses;
@@ -45,6 +48,8 @@ TEST(LostKeyPresses, AReleaseWithoutItsPressAfterAWindowWentIsTheKeyTyped)
                 presses.windowHidden();
             } else if (verb == "press") {
                 presses.pressed(key);
+            } else if (verb == "handed") {
+                presses.pressed(key, false);
             } else {
                 ASSERT_EQ(verb, "release") << row.name;
                 EXPECT_EQ(presses.released(key), expected == "lost") << row.name << ":" << step;
