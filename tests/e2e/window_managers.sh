@@ -6,8 +6,8 @@
 # strictest: the author window gets the keyboard and gives it back, and minimised alone it comes
 # back when the main window is activated. Under mutter: each display keeps the window's place.
 # Under each: K and Escape typed back to back close the author window and end the program; keys
-# typed with no gap after the K convert in the main window and leave the focus where the
-# conversion put it.
+# typed ahead of the program after the K convert in the main window and leave the focus where
+# the conversion put it.
 . "$(dirname "$0")/lib.sh"
 program=$1
 manager=$2
@@ -75,8 +75,10 @@ mutter)
     ;;
 esac
 
-# Typed with no gap, as auto-type and dictation tools type: the hours go in, the author window
-# opens and closes, and the conversion moves the focus on to the minutes, where it stays.
+# Typed ahead of the program, as auto-type and dictation tools type while it is busy (stopped
+# here): the author window opens and closes, the hours go in, and the conversion moves the focus
+# on to the minutes, where it stays. All the keys wait for the program in order, none for a
+# window manager still catching up with the author window.
 keys Escape
 expect_exit_zero
 typed_ahead="Hodiny|7    |
@@ -84,7 +86,9 @@ Minúty|     |
 Hodiny v destinnom vyjadrení|      7.000|"
 for try in $(seq 5); do
     start_program "$program"
+    kill -STOP "$PROGRAM_PID"
     xdotool key --delay 0 alt+a a k 7 Return
+    kill -CONT "$PROGRAM_PID"
     expect_accessible fields "$typed_ahead"
     expect_author_gone "K typed ahead did not close the author window (try $try)"
     # The focus was given back, if at all, before the fields were written.
