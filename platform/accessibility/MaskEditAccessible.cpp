@@ -76,7 +76,10 @@ QString MaskEditAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return {};
-    return field()->text().mid(startOffset, endOffset - startOffset);
+    // Clamped before they are subtracted: the offsets come from another program, INT_MIN too.
+    const std::size_t start = position(startOffset);
+    return field()->text().mid(
+        static_cast<qsizetype>(start), static_cast<qsizetype>(position(endOffset) - start));
 }
 
 int MaskEditAccessible::characterCount() const

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -390,6 +391,39 @@ TEST(MaskEdit, TellsAssistiveTechnologyItsCaretAndOnlyRealSelections)
         EXPECT_EQ(end, 5) << s.step;
     }
     EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("1   7"));
+}
+
+// Assistive technology may ask for the text between any two offsets, the extremes of an int
+// among them: the field answers within its text, with no arithmetic that overflows.
+TEST(MaskEdit, GivesAssistiveTechnologyItsTextBetweenAnyOffsets)
+{
+    FieldWindow window;
+    window.hours->setFieldText("12345");
+    QAccessibleTextInterface *text
+        = QAccessible::queryAccessibleInterface(window.hours)->textInterface();
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const struct
+    {
+        int start;
+        int end;
+        const char *expected;
+    } rows[] = {
+        {0, 5, "12345"},
+        {1, 3, "23"},
+        {lowest, 10, "12345"},
+        {lowest + 1, 2, "12"},
+        {lowest, lowest, ""},
+        {-1, 2, "12"},
+        {3, highest, "45"},
+        {lowest, highest, "12345"},
+        {highest, highest, ""},
+        {4, 2, ""},
+        {highest, lowest, ""},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(text->text(row.start, row.end), QString::fromLatin1(row.expected))
+            << row.start << ".." << row.end;
 }
 
 TEST(MaskEdit, AssistiveTechnologyMovesTheCaretAndSelectionByTheFieldsRules)
