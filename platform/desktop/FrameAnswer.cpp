@@ -96,12 +96,8 @@ private:
             event->accept();
             return true;
         }
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        held_.push_back({window,
-            std::make_unique<QKeyEvent>(type, key->key(), key->modifiers(), key->nativeScanCode(),
-                key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
-                static_cast<quint16>(key->count()))});
-        held_.back().key->setTimestamp(key->timestamp());
+        held_.push_back(
+            {window, std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent *>(event)->clone())});
         return true;
     }
 

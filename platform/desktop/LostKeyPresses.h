@@ -8,7 +8,9 @@
 // after the K that closed the author window never reached the main window. The compositor then
 // gives the keyboard to the main window with the key held, and its release comes there. A
 // release whose press the program never got, coming after one of its windows was hidden since
-// the last press, is taken as that key typed: its press is handed to the window first.
+// the last press from the window system, is taken as that key typed: its press is handed to
+// the window first. A press that the program hands on itself (held while a window went) was
+// sent before the window went, and tells nothing of where the compositor sends keys now.
 //
 // A release with no press before any window was hidden (the Return that started the program
 // from a terminal) is left alone.

@@ -78,12 +78,16 @@ private:
             escapeTaken_ = false;
             return taken;
         }
-        if (!escapeForUnseenMenu_)
+        if (!escapeForUnseenMenu_ || (type == QEvent::ShortcutOverride && !escape))
             return false;
-        if (type == QEvent::KeyPress) {
-            escapeForUnseenMenu_ = false;
-            escapeTaken_ = escape;
+        // Qt offers the Escape to the shortcuts first: that offer is taken, so that the key
+        // itself comes and is taken.
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
         }
+        escapeForUnseenMenu_ = false;
+        escapeTaken_ = escape;
         return escape;
     }
 
