@@ -115,6 +115,49 @@ QString MaskEditAccessible::attributes(int, int *startOffset, int *endOffset) co
     return {};
 }
 
+QString MaskEditAccessible::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
+{
+    return segment(&SegmentBefore, offset, boundaryType, startOffset, endOffset);
+}
+
+QString MaskEditAccessible::textAfterOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
+{
+    return segment(&SegmentAfter, offset, boundaryType, startOffset, endOffset);
+}
+
+QString MaskEditAccessible::textAtOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
+{
+    return segment(&SegmentAt, offset, boundaryType, startOffset, endOffset);
+}
+
+QString MaskEditAccessible::segment(Finder find, int offset,
+    QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
+{
+    // As Qt's own text interfaces take them: -1 is the text's end, -2 the caret.
+    if (offset == -1)
+        offset = characterCount();
+    else if (offset == -2)
+        offset = cursorPosition();
+    TextUnit unit = TextUnit::Line;
+    if (boundaryType == QAccessible::CharBoundary)
+        unit = TextUnit::Character;
+    else if (boundaryType == QAccessible::WordBoundary)
+        unit = TextUnit::Word;
+    const std::optional<TextSegment> found = offset < 0
+        ? std::nullopt
+        : find(field()->fieldText(), static_cast<std::size_t>(offset), unit);
+    if (!found) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = static_cast<int>(found->start);
+    *endOffset = static_cast<int>(found->end);
+    return text(*startOffset, *endOffset);
+}
+
 int MaskEditAccessible::cursorPosition() const
 {
     return static_cast<int>(field()->model().caret());

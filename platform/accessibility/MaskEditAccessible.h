@@ -5,6 +5,8 @@
 // selection, so that the user sees which one the next digit replaces; told as a selection, that
 // mark would be read out as selected text instead of the field's value.
 
+#include "accessibility/TextSegments.h"
+
 #include <QAccessibleWidget>
 
 class MaskEdit;
@@ -32,6 +34,14 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
+    // Characters, words and lines, answered by the field: Qt's own answer never ends at the
+    // end of a text that ends in blanks, and a field's text always may.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+        int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+        int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+        int *endOffset) const override;
 
     // The caret and the selection.
     int cursorPosition() const override;
@@ -51,4 +61,8 @@ private:
     MaskEdit *field() const;
     // The offset given, kept within the text.
     std::size_t position(int offset) const;
+    // The segment found by one of the three, given as its text and offsets.
+    using Finder = std::optional<TextSegment> (*)(std::string_view, std::size_t, TextUnit);
+    QString segment(Finder find, int offset, QAccessible::TextBoundaryType boundaryType,
+        int *startOffset, int *endOffset) const;
 };

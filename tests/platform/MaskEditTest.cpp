@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -424,6 +425,57 @@ TEST(MaskEdit, GivesAssistiveTechnologyItsTextBetweenAnyOffsets)
     for (const auto &row : rows)
         EXPECT_EQ(text->text(row.start, row.end), QString::fromLatin1(row.expected))
             << row.start << ".." << row.end;
+}
+
+// A screen reader asks for the character, word or line at, before and after any offset. Qt's
+// own answer for a word or sentence never returns at the end of a text that ends in blanks,
+// and a field's text always may: each answer here comes back, within the text, and is the
+// text between the offsets it gives.
+TEST(MaskEdit, AnswersAssistiveTechnologyForEveryBoundaryAtEveryOffset)
+{
+    FieldWindow window;
+    window.decimal->setFieldText("7.500");
+    QAccessibleTextInterface *text
+        = QAccessible::queryAccessibleInterface(window.decimal)->textInterface();
+    const int count = text->characterCount();
+    std::vector<int> offsets
+        = {std::numeric_limits<int>::min(), -3, -2, -1, std::numeric_limits<int>::max()};
+    for (int offset = 0; offset <= count + 1; ++offset)
+        offsets.push_back(offset);
+    using Ask = QString (QAccessibleTextInterface::*)(
+        int, QAccessible::TextBoundaryType, int *, int *) const;
+    const Ask asks[] = {&QAccessibleTextInterface::textBeforeOffset,
+        &QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textAfterOffset};
+    const QAccessible::TextBoundaryType boundaries[]
+        = {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+            QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+    for (const Ask ask : asks) {
+        for (const QAccessible::TextBoundaryType boundary : boundaries) {
+            for (const int offset : offsets) {
+                int start = -9;
+                int end = -9;
+                const QString answer = (text->*ask)(offset, boundary, &start, &end);
+                if (start == -1) {
+                    EXPECT_EQ(end, -1);
+                    EXPECT_TRUE(answer.isEmpty());
+                    continue;
+                }
+                EXPECT_LE(0, start) << offset << " boundary " << boundary;
+                EXPECT_LE(start, end) << offset << " boundary " << boundary;
+                EXPECT_LE(end, count) << offset << " boundary " << boundary;
+                EXPECT_EQ(answer, text->text(start, end)) << offset << " boundary " << boundary;
+            }
+        }
+    }
+    // At the end, the caret's usual place after typing: the line is the whole text, and the
+    // word before the end is the last one.
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(-1, QAccessible::LineBoundary, &start, &end),
+        QStringLiteral("      7.500"));
+    EXPECT_EQ(text->textBeforeOffset(count, QAccessible::WordBoundary, &start, &end),
+        QStringLiteral("7.500"));
+    EXPECT_EQ(start, 6);
 }
 
 TEST(MaskEdit, AssistiveTechnologyMovesTheCaretAndSelectionByTheFieldsRules)
