@@ -166,6 +166,12 @@ void MaskEdit::focusInEvent(QFocusEvent *event)
     toldCaret_ = model_.caret();
     toldSelection_ = shownSelection();
     showModel();
+    // Back from a popup menu, Qt gives the focus back without telling of it: a screen reader
+    // would stay on the menu item that was chosen, or on nothing after Escape.
+    if (reason == Qt::PopupFocusReason && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent *event)

@@ -99,11 +99,13 @@ expect_author_gone "K did not close the author window"
 
 stop_accessible_events
 
-# Each focus move is told as one: no caret of the control that is about to get the focus goes
-# before its focus event, or a screen reader takes that focus for nothing new and stays silent.
-stale=$(awk -F'|' '$1 == "object:text-caret-moved" { caret[$3] = NR }
+# Each focus move is told as one: no caret or selection of the control that is about to get the
+# focus goes before its focus event, or a screen reader takes that focus for nothing new and
+# stays silent, or reads the selected value, and then again with the focus.
+stale=$(awk -F'|' '$1 == "object:text-caret-moved" || $1 == "object:text-selection-changed" {
+        caret[$3] = NR }
     $1 == "focus:" { if (caret[$3] > last) print NR ": " $3; last = NR }' "$events")
-[ -z "$stale" ] || fail "a caret event came before the focus of: $stale
+[ -z "$stale" ] || fail "a caret or selection event came before the focus of: $stale
 $(cat "$events")"
 # at-spi2-core names the button's role "push button" up to 2.46 and "button" from 2.56 on.
 focus_moves=$(awk -F'|' '$1 == "focus:" && $2 ~ /^(text|push button|button)$/ { print $3 }' \
