@@ -1,5 +1,6 @@
 #include "accessibility/AccessibleFactory.h"
 
+#include "accessibility/ApplicationAccessible.h"
 #include "accessibility/FieldNoticeAccessible.h"
 #include "accessibility/FormAccessible.h"
 #include "accessibility/MaskEditAccessible.h"
@@ -8,6 +9,7 @@
 #include "forms/Form.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 namespace {
 
@@ -19,6 +21,8 @@ QAccessibleInterface *CreateAccessible(const QString &, QObject *object)
         return new FieldNoticeAccessible(notice);
     if (auto *form = qobject_cast<Form *>(object))
         return new FormAccessible(form);
+    if (object == qApp)
+        return new ApplicationAccessible;
     return nullptr;
 }
 

@@ -2,8 +2,6 @@
 
 #include "field/MaskEdit.h"
 
-#include <QMenu>
-
 #include <algorithm>
 
 MaskEditAccessible::MaskEditAccessible(MaskEdit *field)
@@ -48,23 +46,6 @@ QAccessible::State MaskEditAccessible::state() const
     state.readOnly = field()->isReadOnly();
     state.selectableText = true;
     return state;
-}
-
-int MaskEditAccessible::childCount() const
-{
-    return field()->openContextMenu() != nullptr ? 1 : 0;
-}
-
-QAccessibleInterface *MaskEditAccessible::child(int index) const
-{
-    QMenu *menu = field()->openContextMenu();
-    return index == 0 && menu != nullptr ? QAccessible::queryAccessibleInterface(menu) : nullptr;
-}
-
-int MaskEditAccessible::indexOfChild(const QAccessibleInterface *child) const
-{
-    QMenu *menu = field()->openContextMenu();
-    return child != nullptr && menu != nullptr && child->object() == menu ? 0 : -1;
 }
 
 std::size_t MaskEditAccessible::position(int offset) const

@@ -22,10 +22,6 @@ public:
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString &text) override;
     QAccessible::State state() const override;
-    // The field's context menu while it is open: Qt leaves popup menus out of the tree.
-    int childCount() const override;
-    QAccessibleInterface *child(int index) const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
 
     // The text.
     QString text(int startOffset, int endOffset) const override;

@@ -272,11 +272,6 @@ void MaskEdit::showContextMenu(const QPoint &globalPosition, bool fromKeyboard)
     contextMenu_->exec(globalPosition);
 }
 
-QMenu *MaskEdit::openContextMenu() const
-{
-    return contextMenu_ != nullptr && contextMenu_->isVisible() ? contextMenu_ : nullptr;
-}
-
 void MaskEdit::copy()
 {
     toClipboard(model_.selectedText());

@@ -40,8 +40,6 @@ public:
     // The selection as the screen shows it, start and length: only the focused field shows its
     // own, and the character marked at the caret is none. None: 0, 0.
     std::pair<std::size_t, std::size_t> shownSelection() const;
-    // The field's context menu while it is open, else null.
-    QMenu *openContextMenu() const;
 
     // Tells assistive technology, once, of a result that the field itself does not show: with
     // the focus announcement of a field that the focus has just come to (as its description),

@@ -10,7 +10,8 @@
                              after its value (its description)
     accessible.py sizes      the program's windows on screen: name, then width x height, a line
                              each
-    accessible.py menus      the menus open: role, then name, a line each
+    accessible.py menus      the menus open, each among its parent's children: role, then
+                             name, a line each
     accessible.py reading    what a screen reader reads of the active dialog as it opens: the
                              texts of its labels that label nothing, in order, a line each
     accessible.py applications  every accessible application named Orvanix, whatever its
@@ -112,8 +113,11 @@ def described(app):
 
 def menus(app):
     for node in descendants(app):
+        # A menu missing from its parent's children is one gone, to a screen reader: it reads
+        # the items as belonging to no menu.
         if node.getRole() == pyatspi.ROLE_POPUP_MENU \
-                and node.getState().contains(pyatspi.STATE_SHOWING):
+                and node.getState().contains(pyatspi.STATE_SHOWING) \
+                and node.getIndexInParent() >= 0:
             print(f"{node.getRoleName()}|{node.name}")
 
 

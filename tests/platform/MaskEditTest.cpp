@@ -260,12 +260,14 @@ TEST(MaskEdit, ContextMenuPasteCannotPutALetterIn)
     EXPECT_EQ(window.hours->fieldText(), " 9   ");
 }
 
-// Opened by the Menu key or by Shift+F10, the context menu is in the accessibility tree, as the
-// field's child, by the field's name; closed, it is gone from it.
+// Opened by the Menu key or by Shift+F10, the context menu is in the accessibility tree, a child
+// of its parent, the application, and named by the field; closed, it is gone from it. A screen
+// reader takes a menu missing from its parent's children for one that is gone.
 TEST(MaskEdit, ContextMenuOpensByKeyAndIsSeenByAssistiveTechnology)
 {
     FieldWindow window;
-    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(window.hours);
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    const int windows = application->childCount();
     const auto contextMenuEvent = [&](QContextMenuEvent::Reason reason) {
         QContextMenuEvent event(reason, QPoint(5, 5), window.hours->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(window.hours, &event);
@@ -286,15 +288,19 @@ TEST(MaskEdit, ContextMenuOpensByKeyAndIsSeenByAssistiveTechnology)
         QString seenName;
         QString seenCurrent;
         int seenItems = 0;
-        // Looked at once the menu has settled.
+        int seenIndex = -1;
+        bool seenAsChild = false;
+        int seenChildren = 0;
+        // Looked at once the menu has settled, and closed whatever was seen.
         QTimer::singleShot(300, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr) << w.how;
-            ASSERT_EQ(field->childCount(), 1) << w.how;
-            QAccessibleInterface *popup = field->child(0);
-            ASSERT_NE(popup, nullptr) << w.how;
-            EXPECT_EQ(popup->object(), menu) << w.how;
-            EXPECT_EQ(field->indexOfChild(popup), 0) << w.how;
+            if (menu == nullptr)
+                return;
+            QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(menu);
+            QAccessibleInterface *parent = popup->parent();
+            seenIndex = parent != nullptr ? parent->indexOfChild(popup) : -1;
+            seenAsChild = seenIndex != -1 && parent->child(seenIndex) == popup;
+            seenChildren = application->childCount();
             seenName = popup->text(QAccessible::Name);
             seenItems = popup->childCount();
             if (menu->activeAction() != nullptr)
@@ -302,10 +308,13 @@ TEST(MaskEdit, ContextMenuOpensByKeyAndIsSeenByAssistiveTechnology)
             menu->close();
         });
         w.open();
+        EXPECT_NE(seenIndex, -1) << w.how;
+        EXPECT_TRUE(seenAsChild) << w.how;
+        EXPECT_EQ(seenChildren, windows + 1) << w.how;
         EXPECT_EQ(seenName, QStringLiteral("Hodiny")) << w.how;
         EXPECT_EQ(seenItems, 5) << w.how; // four items and the separator
         EXPECT_EQ(seenCurrent.toStdString(), w.current) << w.how;
-        EXPECT_EQ(field->childCount(), 0) << w.how;
+        EXPECT_EQ(application->childCount(), windows) << w.how;
     }
 }
 
