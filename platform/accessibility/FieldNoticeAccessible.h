@@ -1,7 +1,9 @@
 #pragma once
 
-// What assistive technology is told of a field's notice: a notification named by its text, a
-// child of nothing, whose parent is the field.
+// What assistive technology is told of a field's notice: a notification whose parent is the
+// field, holding one label, its text. A screen reader speaks such a notification's labels when
+// it shows and flashes them on the braille display; a notification named by its text alone
+// is spoken but leaves the braille display blank.
 
 #include <QAccessibleObject>
 
@@ -11,15 +13,20 @@ class FieldNoticeAccessible : public QAccessibleObject
 {
 public:
     explicit FieldNoticeAccessible(FieldNotice *notice);
+    ~FieldNoticeAccessible() override;
 
     QAccessibleInterface *parent() const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text type) const override;
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
-private:
     FieldNotice *notice() const;
+
+private:
+    // Made with the notification and gone with it.
+    QAccessibleInterface *label_;
+    QAccessible::Id labelId_;
 };

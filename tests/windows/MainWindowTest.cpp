@@ -164,7 +164,13 @@ std::string Notified(MaskEdit *field)
     QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(field->notice());
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(notice->parent()->object(), field);
-    return notice->text(QAccessible::Name).toStdString();
+    // Read from its one label: a screen reader flashes a notification's labels in braille.
+    EXPECT_EQ(notice->childCount(), 1);
+    QAccessibleInterface *label = notice->child(0);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->parent(), notice);
+    EXPECT_EQ(notice->indexOfChild(label), 0);
+    return label->text(QAccessible::Name).toStdString();
 }
 
 // A blind user hears where the focus went and that field's value; the other results come with
