@@ -26,8 +26,16 @@ QString MaskEditAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
         return field()->text();
-    if (type == QAccessible::Description && !field()->focusAnnouncement().isEmpty())
-        return field()->focusAnnouncement();
+    if (type == QAccessible::Description) {
+        // A field of blanks is read as nothing at all, where the eye sees an empty field.
+        QStringList description;
+        if (field()->model().isBlank())
+            description << QStringLiteral("prázdne");
+        if (!field()->focusAnnouncement().isEmpty())
+            description << field()->focusAnnouncement();
+        if (!description.isEmpty())
+            return description.join(QStringLiteral(", "));
+    }
     return QAccessibleWidget::text(type);
 }
 

@@ -16,6 +16,8 @@ public:
 
     const std::string &text() const { return text_; }
     std::size_t size() const { return text_.size(); }
+    // Nothing typed: every position blank, the literals in place.
+    bool isBlank() const { return text_ == mask_.emptyText(); }
     std::size_t caret() const { return caret_; }
     std::size_t selectionStart() const;
     std::size_t selectionLength() const;

@@ -25,7 +25,7 @@ type_text 7
 keys Return
 expect_accessible focused "Minúty|     |0|"
 # Results shown in another field are read after the field the focus came to, until its next key.
-expect_accessible described "Minúty|Hodiny v destinnom vyjadrení 7.000"
+expect_accessible described "Minúty|prázdne, Hodiny v destinnom vyjadrení 7.000"
 type_text 45
 expect_accessible described "Minúty|"
 keys Return

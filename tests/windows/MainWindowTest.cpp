@@ -193,7 +193,8 @@ TEST_F(MainWindowTest, EachResultIsToldWithTheFocusOrAsANotification)
                 QTest::keyClicks(hours, "7");
                 QTest::keyClick(hours, Qt::Key_Return);
             },
-            minutes, "Hodiny v destinnom vyjadrení 7.000", ""},
+            // The minutes emptied: read as empty, where blanks would be read as nothing.
+            minutes, "prázdne, Hodiny v destinnom vyjadrení 7.000", ""},
         // Read once: the next key, whatever it is, drops it.
         {"45 typed", [&] { QTest::keyClicks(minutes, "45"); }, minutes, "", ""},
         // The one result is the value that the focus announcement reads.
@@ -214,7 +215,8 @@ TEST_F(MainWindowTest, EachResultIsToldWithTheFocusOrAsANotification)
                 QTest::keyClicks(decimal, "100000");
                 QTest::keyClick(decimal, Qt::Key_Return);
             },
-            decimal, "", "Hodiny prázdne, Minúty prázdne, Hodiny v destinnom vyjadrení prázdne"},
+            decimal, "prázdne",
+            "Hodiny prázdne, Minúty prázdne, Hodiny v destinnom vyjadrení prázdne"},
     };
     for (const auto &s : steps) {
         s.apply();
