@@ -75,13 +75,14 @@ wait_until 20 accessible_is menus "popup menu|Autor" \
         && echo "the menu is open on the screen" || echo "no menu is open on the screen")"
 keys a
 wait_for_author
-# Opened, the author window is read whole, its addresses included.
+# Opened, the author window is read whole, its addresses included, each line that ends a
+# sentence with its stop: a screen reader reads the labels as one run of words.
 expect_accessible reading "Pomôcka je voľne šíriteľná.
-E-mail autora: autor@example.org
-Webová stránka autora: https://example.org
+E-mail autora: autor@example.org.
+Webová stránka autora: https://example.org.
 Ak chcete za používanie programu zaplatiť
 môžete tak urobiť na číslo účtu:
-0000000000/0000  minimálna platba je 1 EUR
+0000000000/0000, minimálna platba je 1 EUR.
 Platba nie je obmedzená zhora."
 expect_accessible windows "frame|Orvanix © autor|modeless|inactive
 dialog|Autor © autor|modal|active"
