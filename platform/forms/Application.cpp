@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include <stdexcept>
@@ -169,6 +170,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
             modality_.bringBackSoon();
         return true;
     }
+    // Qt hands a call to an object it serves on the bus, the accessibility bridge's, to the
+    // main thread as a meta-call to that object.
+    const QScopedValueRollback<bool> answering(answeringCall_,
+        answeringCall_
+            || (event->type() == QEvent::MetaCall && receiver->inherits("QDBusVirtualObject")));
     // Handlers catch their own errors (Form::guard); this is the last net for anything else.
     try {
         return QApplication::notify(receiver, event);

@@ -62,6 +62,9 @@ public:
     void showException(const std::exception &error);
 
     bool notify(QObject *receiver, QEvent *event) override;
+    // Whether a call from another program on the bus is being handled, assistive technology's
+    // that presses a menu item: the caller waits for its answer until the handler returns.
+    bool answeringCall() const { return answeringCall_; }
 
 private:
     void adopt(Form *form, std::function<void()> forget);
@@ -75,6 +78,7 @@ private:
     std::vector<QEventLoop *> loops_;
     Form *mainForm_ = nullptr;
     bool terminated_ = false;
+    bool answeringCall_ = false;
     Modality modality_;
     // How much larger than described every window is drawn.
     double layoutScale_ = 1.0;

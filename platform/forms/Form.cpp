@@ -110,6 +110,14 @@ int Form::showModal()
         }
         return ModalResultNone;
     }
+    // Asked by assistive technology, which waits for the answer to its call (a menu item
+    // pressed): displayed once the call is answered, as GTK does its actions, or the caller
+    // would wait for as long as the window is displayed.
+    if (Application::instance()->answeringCall()) {
+        QMetaObject::invokeMethod(
+            this, [this] { showModal(); }, Qt::QueuedConnection);
+        return ModalResultNone;
+    }
     // Asked while a window being hidden waits for the compositor's frame callback (assistive
     // technology presses a menu item while the menu closes): displayed after the wait, not inside
     // it. Should the menu's own choice display it first, this request finds it displayed.

@@ -5,6 +5,7 @@
 #include "desktop/FrameAnswer.h"
 
 #include <QAccessible>
+#include <QDBusVirtualObject>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -112,6 +113,39 @@ TEST_F(AuthorWindowTest, TheMenuItemPressedAgainDuringTheDisplayOpensNoSecondOne
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(app()->modalForm(), nullptr);
     EXPECT_FALSE(app()->terminated()) << "the first display went on after the second one";
+}
+
+// An object Qt serves on the bus, as the accessibility bridge is: Qt hands it each call as a
+// meta-call in the main thread.
+class BusObject : public QDBusVirtualObject
+{
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return false; }
+};
+
+// Assistive technology waits for the answer to the call that pressed the menu item: the call
+// is answered first and the author window displayed after, or a screen reader would wait for
+// as long as the window stays.
+TEST_F(AuthorWindowTest, AnItemPressedFromTheBusIsAnsweredBeforeTheDisplay)
+{
+    ASSERT_TRUE(WaitUntilActive(Form1));
+    BusObject bridge;
+    std::string order;
+    QMetaObject::invokeMethod(
+        &bridge,
+        [&] {
+            EXPECT_TRUE(PressAuthorItem(main().Autor1));
+            order += "answered ";
+        },
+        Qt::QueuedConnection);
+    WhenActive(Form2, [&] {
+        order += "displayed";
+        QTest::keyClick(author().Button1, Qt::Key_Return);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() >= 18 && !Form2->isVisible(); }));
+    EXPECT_EQ(order, "answered displayed");
+    EXPECT_EQ(app()->modalForm(), nullptr);
 }
 
 // Pressed again while another program's window is active, the menu item brings the displayed
