@@ -10,6 +10,7 @@
                              after its value (its description)
     accessible.py sizes      the program's windows on screen: name, then width x height, a line
                              each
+    accessible.py spot NAME  the centre of the field named NAME on the screen: x, then y
     accessible.py menus      the menus open, each among its parent's children: role, then
                              name, a line each
     accessible.py reading    what a screen reader reads of the active dialog as it opens: the
@@ -17,7 +18,8 @@
     accessible.py applications  every accessible application named Orvanix, whatever its
                              toolkit: name, then toolkit, a line each
     accessible.py events S   for S seconds, the events a screen reader follows the focus by,
-                             as they arrive: type, then the source's role and name, a line each
+                             as they arrive: type, then the source's role and name, a line each;
+                             a notification shown, with the names of the labels inside
 """
 
 import sys
@@ -121,6 +123,16 @@ def menus(app):
             print(f"{node.getRoleName()}|{node.name}")
 
 
+def spot(app, name):
+    """The centre of the field named NAME on the screen: x, then y."""
+    for node in descendants(app):
+        if node.getRole() == pyatspi.ROLE_TEXT and node.name == name:
+            extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(f"{extents.x + extents.width // 2} {extents.y + extents.height // 2}")
+            return
+    sys.exit(f"no field named {name}")
+
+
 def reading(app):
     """Orca reads a dialog's labels that have no relation, are showing and have three words or
     more: fewer, and it takes a label for a control's. It reads them top to bottom."""
@@ -153,10 +165,17 @@ def events(seconds):
         if event.type.startswith("object:text-changed"):
             # Where, how many characters, and which.
             change = f"|{event.detail1}|{event.detail2}|{event.any_data}"
+        elif event.type.startswith("object:state-changed:showing"):
+            if role != "notification" or not event.detail1:
+                return
+            # What a screen reader flashes on the braille display: the labels inside.
+            labels = [source.getChildAtIndex(index) for index in range(source.childCount)]
+            change = "|" + "|".join(label.name for label in labels
+                                    if label is not None and label.getRoleName() == "label")
         print(f"{event.type}|{role}|{name}{change}", flush=True)
 
     kinds = ["focus:", "object:text-caret-moved", "window:activate", "object:text-changed",
-             "object:text-selection-changed"]
+             "object:text-selection-changed", "object:state-changed:showing"]
     pyatspi.Registry.registerEventListener(heard, *kinds)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)
@@ -168,6 +187,8 @@ if __name__ == "__main__":
         events(float(sys.argv[2]))
     elif sys.argv[1] == "applications":
         named_applications()
+    elif sys.argv[1] == "spot":
+        spot(application(), sys.argv[2])
     else:
         verbs = {"fields": fields, "windows": windows, "focused": focused, "described": described,
                  "menus": menus, "reading": reading, "sizes": sizes}
