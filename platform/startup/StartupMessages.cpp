@@ -15,6 +15,9 @@ namespace {
 // the application object is being created.
 std::mutex heldLock;
 std::vector<std::pair<QtMsgType, QString>> heldMessages;
+// Set once the held messages are all passed on: a thread that entered the handler before it
+// was replaced, and waited for the lock meanwhile, passes its message on itself.
+bool passedOn = false;
 QtMessageHandler previousHandler = nullptr;
 
 bool DisplayServerNamed()
@@ -25,9 +28,21 @@ bool DisplayServerNamed()
     return false;
 }
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+void StartupMessageHandler(
+    QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const std::lock_guard<std::mutex> lock(heldLock);
+    std::unique_lock<std::mutex> lock(heldLock);
+    if (passedOn) {
+        lock.unlock();
+        // Called directly: inside a handler, Qt takes a message for one the handler logs
+        // itself and prints it plainly.
+        if (previousHandler != nullptr)
+            previousHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n",
+                qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+        return;
+    }
     if (type != QtFatalMsg) {
         heldMessages.emplace_back(type, message);
         return;
@@ -49,18 +64,31 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 void HoldStartupMessages()
 {
+    const std::lock_guard<std::mutex> lock(heldLock);
+    passedOn = false;
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 
 void PassOnStartupMessages()
 {
-    std::vector<std::pair<QtMsgType, QString>> held;
     {
         const std::lock_guard<std::mutex> lock(heldLock);
         // The handler that was there before, Qt's own if there was none.
         qInstallMessageHandler(previousHandler);
-        held.swap(heldMessages);
     }
-    for (const auto &[type, message] : held)
-        qt_message_output(type, QMessageLogContext(), message);
+    // Out of the lock, which a message logged meanwhile waits for; until none is left held,
+    // and each in its turn.
+    for (;;) {
+        std::vector<std::pair<QtMsgType, QString>> held;
+        {
+            const std::lock_guard<std::mutex> lock(heldLock);
+            if (heldMessages.empty()) {
+                passedOn = true;
+                return;
+            }
+            held.swap(heldMessages);
+        }
+        for (const auto &[type, message] : held)
+            qt_message_output(type, QMessageLogContext(), message);
+    }
 }
