@@ -5,7 +5,7 @@
 build_dir=$1
 
 work=$(mktemp -d)
-cleanup_package() { rm -rf "$work"; }
+trap 'rm -rf "$work"' EXIT
 # Built with the umask Debian 13 gives users, under which folders came out group-writable.
 (umask 002 && cd "$build_dir" && cpack -G DEB -B "$work" >"$work/cpack.log") \
     || fail "cpack: $(cat "$work/cpack.log")"
