@@ -6,6 +6,9 @@ program=$1
 suppressions=$2
 
 logs=$(mktemp -d)
+# No session bus at all: without this, libdbus starts one for the display through dbus-launch,
+# where dbus-x11 is installed, and Qt's bus thread may still hold a reply at exit.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 start_display
 start_program valgrind --leak-check=full --errors-for-leak-kinds=definite,indirect \
     --show-leak-kinds=definite,indirect --error-exitcode=3 --suppressions="$suppressions" \
