@@ -233,4 +233,38 @@ TEST(GnomeInterface, TheWatchHandsOnABurstOfChangesOnce)
     EXPECT_EQ(handedOn[1].cursorBlinkTime, 900);
 }
 
+// Counts the timer events the event loop delivers while it lives.
+class TimerEvents : public QObject
+{
+public:
+    TimerEvents() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+// Once a burst is handed on, the watch waits for the next signal and wakes nothing meanwhile:
+// a timer that went on firing would take a core while the program sits idle.
+TEST(GnomeInterface, TheWatchIsIdleBetweenBursts)
+{
+    std::vector<GnomeInterface> handedOn;
+    GnomeInterfaceWatch watch(
+        {}, [&handedOn](const GnomeInterface &settings) { handedOn.push_back(settings); });
+    QMetaObject::invokeMethod(&watch, "settingChanged",
+        Q_ARG(QDBusMessage,
+            SettingChanged(
+                {Interface, QStringLiteral("font-name"), Value(QStringLiteral("Cantarell 13"))})));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handedOn.size(), 1U);
+    TimerEvents timers;
+    QTest::qWait(200);
+    EXPECT_LT(timers.count, 5);
+}
+
 } // namespace
