@@ -10,6 +10,12 @@ trap 'rm -rf "$work"' EXIT
 (umask 002 && cd "$build_dir" && cpack -G DEB -B "$work" >"$work/cpack.log") \
     || fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/orvanix_*.deb)
+# The install itself under that umask: Debian 12's CPack makes the package's folders 0755
+# whatever the install gave them, so the install is looked at on its own.
+(umask 002 && cmake --install "$build_dir" --prefix "$work/install" >"$work/install.log") \
+    || fail "cmake --install: $(cat "$work/install.log")"
+writable=$(find "$work/install" -perm /022 -printf '%m %P\n')
+[ -z "$writable" ] || fail "installed group- or world-writable: $writable"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/Orvanix \
