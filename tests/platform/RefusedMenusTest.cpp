@@ -1,6 +1,7 @@
 #include "desktop/RefusedMenus.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,6 +20,7 @@ namespace {
 //   open     the menu bar opens its menu, the first item active, as Alt and the access key do
 //   popup    the menu opens on its own at a place, as a context menu does
 //   frame    the menu has been on the screen
+//   unseen   the window system tells of the menu's window with nothing of it on the screen
 //   key      a key goes to it (Down, which closes nothing)
 //   refuse   the window system closes it (the compositor refusing its grab, or taking it down)
 //   hide     Qt hides it, as when an item is chosen
@@ -44,6 +46,8 @@ const Case kCases[] = {
     {"refused again after it was on the screen", "open refuse frame refuse", false},
     {"opened anew after a refusal", "open refuse hide open refuse", true},
     {"a hidden menu closed", "open hide refuse", false},
+    {"refused after it was told of, unseen", "open unseen refuse", true},
+    {"opened anew after a key went to it", "open key hide open refuse", true},
 };
 
 // Counts the Escapes that reach a window.
@@ -93,6 +97,10 @@ protected:
             menu_->popup(kPlace);
         } else if (what == "frame") {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(menu_));
+        } else if (what == "unseen") {
+            ASSERT_FALSE(menu_->windowHandle()->isExposed());
+            QExposeEvent unseen {QRegion()};
+            QCoreApplication::sendEvent(menu_->windowHandle(), &unseen);
         } else if (what == "key") {
             QTest::keyClick(menu_, Qt::Key_Down);
         } else if (what == "refuse") {
