@@ -244,4 +244,28 @@ TEST_F(FrameAnswerGuardTest, WorkAskedForDuringAWaitRunsAfterIt)
     EXPECT_EQ(order, (std::vector<std::string> {"hidden", "after the wait"}));
 }
 
+// Work asked for inside a wait that is itself inside another runs once both are over, not when
+// the inner one ends, in the middle of the outer.
+TEST_F(FrameAnswerGuardTest, WorkAskedForDuringNestedWaitsRunsAfterAll)
+{
+    QWidget outer;
+    QWidget inner;
+    show(&outer);
+    show(&inner);
+    // The outer wait goes on after the inner one: its compositor answers late.
+    NoAnswers late(outer.windowHandle());
+    QObject context;
+    std::vector<std::string> order;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(
+            0, [&] { AfterFrameAnswers(&context, [&] { order.push_back("the work"); }); });
+        inner.hide();
+        order.push_back("inner hidden");
+    });
+    outer.hide();
+    order.push_back("outer hidden");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<std::string> {"inner hidden", "outer hidden", "the work"}));
+}
+
 } // namespace
