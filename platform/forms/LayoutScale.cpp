@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -27,7 +28,50 @@ QRect Scaled(const QRect &place, double factor)
 
 } // namespace
 
-LayoutScale::LayoutScale(QWidget *window) : window_(window), size_(window->size())
+// A compositor may send a window, with a change of its state (mutter on activation), the size
+// it knew before the program resized it for a new factor: Qt takes that size, and nothing would
+// resize it again. Once a new size is asked for, the old one coming back is taken back, once;
+// any other size the window is given, the user's, ends the watch.
+class StaleSizeGuard : public QObject
+{
+public:
+    explicit StaleSizeGuard(QWidget *window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void watch(const QSize &before, const QSize &wanted)
+    {
+        before_ = before;
+        wanted_ = before == wanted ? QSize() : wanted;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Resize || !wanted_.isValid())
+            return false;
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        if (size == wanted_)
+            return false;
+        if (size == before_) {
+            // Asked again once this event is done, not inside it.
+            QMetaObject::invokeMethod(
+                window_, [window = window_, wanted = wanted_] { window->resize(wanted); },
+                Qt::QueuedConnection);
+        }
+        wanted_ = QSize();
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QSize before_;
+    QSize wanted_;
+};
+
+LayoutScale::LayoutScale(QWidget *window)
+    : window_(window), size_(window->size()), staleSizeGuard_(new StaleSizeGuard(window))
 {
     // The least size stays the basis's: mutter (43) takes a window's new size back, sending it
     // its old one again, when the least size changes in the same frame; a larger menu bar needs
@@ -75,5 +119,7 @@ void LayoutScale::apply(double factor)
         }
     }
     FitScrollAreaContents(window_);
+    const QSize before = window_->size();
     window_->resize(Scaled(size_.width(), factor), Scaled(size_.height(), factor));
+    staleSizeGuard_->watch(before, window_->size());
 }

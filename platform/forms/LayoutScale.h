@@ -33,4 +33,7 @@ private:
     QWidget *window_;
     QSize size_;
     std::vector<Control> controls_;
+    // Puts the window back at its scaled size should the window system send it its size from
+    // before the scaling; made with the window's measures and gone with the window.
+    class StaleSizeGuard *staleSizeGuard_;
 };

@@ -327,6 +327,46 @@ TEST_F(WindowLookTest, AScaledWindowGrowsAsAWholeAndComesBackAsBuilt)
     EXPECT_EQ(main().ScrollBox->widget()->minimumSize(), builtReach);
 }
 
+// The last size the window system gave a window.
+class GivenSizes : public QObject
+{
+public:
+    explicit GivenSizes(QWidget *window) { window->windowHandle()->installEventFilter(this); }
+    QSize last;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && event->spontaneous())
+            last = static_cast<QResizeEvent *>(event)->size();
+        return false;
+    }
+};
+
+// mutter sends a window, as it activates it, the size it knew before the program resized it
+// for a new factor: the window goes back to its scaled size. A size of the user's stays.
+TEST_F(WindowLookTest, TheSizeFromBeforeTheFactorIsTakenBack)
+{
+    GivenSizes given(Form1);
+    const QSize before = Form1->size();
+    Form1->setLayoutScale(2.0);
+    const QSize scaled = Form1->size();
+    ASSERT_NE(scaled, before);
+    // The window system takes the new size, then gives the window its stale one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return given.last == scaled; }));
+    Form1->windowHandle()->resize(before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return given.last == before; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return given.last == scaled; }, 1000))
+        << Form1->width() << "x" << Form1->height();
+    EXPECT_EQ(Form1->size(), scaled);
+    const QSize users(scaled.width() + 40, scaled.height() + 30);
+    Form1->windowHandle()->resize(users);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return given.last == users; }));
+    QTest::qWait(100);
+    EXPECT_EQ(Form1->size(), users);
+    Form1->setLayoutScale(1.0);
+}
+
 // Over every hundredth of GNOME's range, one after the other: texts do not grow in proportion
 // to their font's size.
 TEST_F(WindowLookTest, NothingIsCutAtAnyTextScalingGnomeAllows)
