@@ -1,6 +1,7 @@
 """A hostile client on the accessibility bus: calls every text, editable text, action and
 component method of the program's objects with offsets, lengths, strings and points drawn from
-the extremes, in an order fixed by the seed, each call given five seconds.
+the extremes, in an order fixed by the seed, each call given five seconds (times
+ORVANIX_TEST_PATIENCE).
 
     hostile_client.py SEED CALLS
 
@@ -11,6 +12,7 @@ missing argument, a list type it cannot send) are not made: nothing the program 
 them.
 """
 
+import os
 import random
 import sys
 import time
@@ -143,8 +145,11 @@ def calls(node, pick):
 def main():
     seed, count = int(sys.argv[1]), int(sys.argv[2])
     rng = random.Random(seed)
-    # A call that does not come back in five seconds is a hang.
-    Atspi.set_timeout(5000, 5000)
+    # A call that does not come back in five seconds is a hang; a slower or busier machine
+    # gives it more, as it does the other deadlines.
+    patience = float(os.environ.get("ORVANIX_TEST_PATIENCE", "1"))
+    deadline = 5 * patience
+    Atspi.set_timeout(int(deadline * 1000), int(deadline * 1000))
     app = program()
     made = slow = lost = refused = 0
     nodes = []
@@ -170,7 +175,7 @@ def main():
                     break
                 continue
             refused += 1
-        if time.monotonic() - start > 5:
+        if time.monotonic() - start > deadline:
             slow += 1
             print(f"slow: {name} on {described(node)}", flush=True)
     # Refused calls (an offset out of range, an object gone) are answers too, but a sweep of
