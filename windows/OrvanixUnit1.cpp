@@ -12,10 +12,8 @@ namespace {
 // A field as the window shows it, in words: its name and its value, or that it is empty.
 QString SpokenField(const MaskEdit *field)
 {
-    const QString shown = field->text().trimmed();
-    const bool empty
-        = std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); });
-    return field->accessibleName() + u' ' + (empty ? QStringLiteral("prázdne") : shown);
+    return field->accessibleName() + u' '
+        + (field->model().isBlank() ? MaskEdit::emptyWord() : field->text().trimmed());
 }
 
 } // namespace

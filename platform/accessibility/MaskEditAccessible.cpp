@@ -30,7 +30,7 @@ QString MaskEditAccessible::text(QAccessible::Text type) const
         // A field of blanks is read as nothing at all, where the eye sees an empty field.
         QStringList description;
         if (field()->model().isBlank())
-            description << QStringLiteral("prázdne");
+            description << MaskEdit::emptyWord();
         if (!field()->focusAnnouncement().isEmpty())
             description << field()->focusAnnouncement();
         if (!description.isEmpty())

@@ -33,6 +33,9 @@ public:
     void takeOutsideEdit(const QString &text);
 
     const MaskEditModel &model() const { return model_; }
+    // How a field with nothing typed in it is read out: a screen reader reads its blanks as
+    // nothing at all.
+    static QString emptyWord() { return QStringLiteral("prázdne"); }
     // Moves the caret, or the selection's moving end when extending, as a click or a drag does.
     void placeCaret(std::size_t position, bool extend);
     // Where the character at the position is drawn, in the field's coordinates.
