@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 QList<QMenu *> ApplicationAccessible::openMenus() const
 {
     QList<QMenu *> menus;

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class StaleSizeGuard;
+
 class LayoutScale
 {
 public:
@@ -35,5 +37,5 @@ private:
     std::vector<Control> controls_;
     // Puts the window back at its scaled size should the window system send it its size from
     // before the scaling; made with the window's measures and gone with the window.
-    class StaleSizeGuard *staleSizeGuard_;
+    StaleSizeGuard *staleSizeGuard_;
 };
